@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Small helpers shared by the targets of every folder.
+
+find_package(GTest REQUIRED)
+
+# The ready start directory: list.lst, readme.rtf and the encoded template sets.
+set(ABSTRACTIX_START_DIR ${CMAKE_BINARY_DIR}/startdir)
+
+# abstractix_library(NAME [LIBS ...]): a static library of every .cpp, .h and .ui file in the
+# calling folder. Sources are globbed so that a new file joins its layer without editing a list.
+function(abstractix_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# abstractix_test(NAME SOURCES ... LIBS ... [QT]): one GoogleTest executable run by CTest.
+# QT tests get the shared main that creates the application object, and run offscreen.
+function(abstractix_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE abstractix_testsupport ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${ARG_LIBS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ABSTRACTIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};ABSTRACTIX_START_DIR=${ABSTRACTIX_START_DIR}"
+    TIMEOUT 300)
+endfunction()

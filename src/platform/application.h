@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+
+/// The application title; it labels the task-bar button and the error boxes.
+QString applicationTitle();
+
+/// The application object. An exception that escapes an event handler is shown in the
+/// default error box, titled with the application title, and the program goes on.
+class Application final : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    /// Shows `message` in the default error box.
+    static void showError(const QString &message);
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/codepage.h"
+
+#include "data/languagetable.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace CodePage {
+
+const char *name(int charset)
+{
+    switch (charset) {
+    case GB2312_CHARSET:
+        return "GBK";
+    case RUSSIAN_CHARSET:
+        return "windows-1251";
+    default:
+        return "windows-1252";
+    }
+}
+
+QString toUnicode(int charset, std::string_view bytes)
+{
+    QStringDecoder decoder(name(charset));
+    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+Encoded fromUnicode(int charset, const QString &text)
+{
+    Encoded result;
+    {
+        QStringEncoder whole(name(charset));
+        const QByteArray bytes = whole.encode(text);
+        if (!whole.hasError() && !bytes.contains('\x1A')) {
+            result.bytes.assign(bytes.constData(), size_t(bytes.size()));
+            return result;
+        }
+    }
+    result.bytes.reserve(size_t(text.size()));
+    // Character by character, since the converter marks what it cannot hold with the
+    // byte 0x1A, which would end a text file.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView ch = QStringView(text).mid(i, length);
+        QStringEncoder encoder(name(charset));
+        const QByteArray bytes = encoder.encode(ch);
+        if (encoder.hasError() || bytes.isEmpty() || bytes.contains('\x1A')) {
+            result.bytes += '?';
+            if (!result.unencodable.contains(ch))
+                result.unencodable += ch;
+        } else {
+            result.bytes.append(bytes.constData(), size_t(bytes.size()));
+        }
+        i += length;
+    }
+    return result;
+}
+
+bool canEncode(int charset, const QString &text)
+{
+    return fromUnicode(charset, text).ok();
+}
+
+} // namespace CodePage

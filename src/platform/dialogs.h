@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+/// How a file dialog is set up before it is shown.
+struct FileDialogSetup
+{
+    QString filter;        ///< in Qt's form, e.g. "Word文档 (*.doc)"
+    QString defaultSuffix; ///< without the dot, e.g. "doc"
+    QString directory;     ///< the initial folder
+    QString fileName;      ///< the name offered, if any
+};
+
+/// Every modal interaction of the program: file dialogs, the print dialog and message
+/// boxes. The program uses the real one; tests install a scripted one.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    /// The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFile(QWidget *parent, const FileDialogSetup &setup) = 0;
+    virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogSetup &setup) = 0;
+
+    /// Runs the print dialog on `printer`; false when the user cancels.
+    virtual bool print(QWidget *parent, QPrinter &printer) = 0;
+
+    /// A confirmation box with Yes, No and Cancel (Yes the default, Escape cancels).
+    virtual QMessageBox::StandardButton confirm(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    /// A critical error box.
+    virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+};
+
+/// The dialogs in use; the real ones unless a test installed others.
+Dialogs &dialogs();
+
+/// Installs `replacement` (not owned); nullptr returns to the real dialogs.
+void setDialogs(Dialogs *replacement);

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/richlineeditor.h"
+
+#include "platform/codepage.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+
+namespace {
+constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
+}
+
+RichLineEditor::RichLineEditor(QWidget *parent)
+    : QTextEdit(parent)
+    , m_cursor(document())
+{
+    setAcceptRichText(true);
+}
+
+void RichLineEditor::setAttributes(const TextAttributes &attributes)
+{
+    m_attributes = attributes;
+    setCurrentCharFormat(formatOf(attributes));
+}
+
+void RichLineEditor::setCharset(int charset)
+{
+    TextAttributes attributes = m_attributes;
+    attributes.charset = charset;
+    setAttributes(attributes);
+}
+
+void RichLineEditor::addLine(std::string_view bytes)
+{
+    addText(CodePage::toUnicode(m_attributes.charset, bytes));
+}
+
+void RichLineEditor::addText(const QString &text)
+{
+    const QTextCharFormat format = formatOf(m_attributes);
+    m_cursor.movePosition(QTextCursor::End);
+    if (document()->isEmpty() && !m_firstLineAdded) {
+        m_cursor.setBlockCharFormat(format);
+    } else {
+        m_cursor.insertBlock(m_cursor.blockFormat(), format);
+    }
+    m_cursor.insertText(text, format);
+    m_firstLineAdded = true;
+}
+
+void RichLineEditor::clearLines()
+{
+    m_cursor.select(QTextCursor::Document);
+    m_cursor.removeSelectedText();
+    m_cursor.setBlockCharFormat(formatOf(m_attributes));
+    m_firstLineAdded = false;
+}
+
+int RichLineEditor::lineCount() const
+{
+    if (document()->isEmpty() && !m_firstLineAdded)
+        return 0;
+    return document()->blockCount();
+}
+
+QString RichLineEditor::line(int index) const
+{
+    return document()->findBlockByNumber(index).text();
+}
+
+std::string RichLineEditor::lineBytes(int index) const
+{
+    const QTextBlock block = document()->findBlockByNumber(index);
+    const auto fragment = block.begin();
+    const int charset = fragment.atEnd() ? charsetOf(block.charFormat()) : charsetOf(fragment.fragment().charFormat());
+    return CodePage::fromUnicode(charset, block.text()).bytes;
+}
+
+void RichLineEditor::beginEditBlock()
+{
+    m_cursor.beginEditBlock();
+}
+
+void RichLineEditor::endEditBlock()
+{
+    m_cursor.endEditBlock();
+}
+
+int RichLineEditor::charsetOf(const QTextCharFormat &format)
+{
+    return format.intProperty(CharsetProperty);
+}
+
+void RichLineEditor::setCharsetOf(QTextCharFormat &format, int charset)
+{
+    format.setProperty(CharsetProperty, charset);
+}
+
+QTextCharFormat RichLineEditor::formatOf(const TextAttributes &attributes)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({attributes.face});
+    format.setFontPointSize(attributes.pointSize);
+    format.setFontWeight(attributes.bold ? QFont::Bold : QFont::Normal);
+    format.setForeground(attributes.color);
+    setCharsetOf(format, attributes.charset);
+    return format;
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <string>
+#include <string_view>
+
+class QTextCharFormat;
+
+/// Text attributes of the lines added next: face, size, character set, colour, bold.
+struct TextAttributes
+{
+    QString face = QStringLiteral("Arial");
+    int pointSize = 10;
+    int charset = 0;
+    QColor color = Qt::black;
+    bool bold = false;
+};
+
+/// A rich-text control written line by line: set the attributes, then add a line.
+/// Each run keeps its character set in its format, so it knows its code page.
+class RichLineEditor : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RichLineEditor(QWidget *parent = nullptr);
+
+    const TextAttributes &attributes() const { return m_attributes; }
+    void setAttributes(const TextAttributes &attributes);
+    void setCharset(int charset);
+
+    /// Adds a line of bytes in the current character set's code page.
+    void addLine(std::string_view bytes);
+    /// Adds a line of text with the current attributes.
+    void addText(const QString &text);
+
+    /// Empties the editor as one undoable step (QTextEdit::clear would drop the history).
+    void clearLines();
+
+    int lineCount() const;
+    QString line(int index) const;
+    /// Line `index` in the code page of its first run.
+    std::string lineBytes(int index) const;
+
+    /// Groups the following changes into one step of the undo history.
+    void beginEditBlock();
+    void endEditBlock();
+
+    /// The character set stored in a format (0 when it holds none).
+    static int charsetOf(const QTextCharFormat &format);
+    static void setCharsetOf(QTextCharFormat &format, int charset);
+    /// A format with the given attributes.
+    static QTextCharFormat formatOf(const TextAttributes &attributes);
+
+private:
+    QTextCursor m_cursor;
+    TextAttributes m_attributes;
+    bool m_firstLineAdded = false;
+};
