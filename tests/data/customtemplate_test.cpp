@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/convert.h"
+#include "data/customtemplate.h"
+#include "data/textlines.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string &bytes)
+{
+    std::vector<std::string> lines;
+    TextLineReader in(bytes);
+    while (!in.atEnd())
+        lines.push_back(in.readLine());
+    return lines;
+}
+
+WorkingState filledState()
+{
+    WorkingState s;
+    initRecord(s);
+    s.records[1].choice = 2;
+    s.records[1].blanks[1] = "  leading and trailing  ";
+    s.records[1].blanks[32] = "\xC4\xE0 \xED\xE5\xF2";   // Windows-1251
+    s.records[7].blanks[3] = "\xB1\xBE\xCE\xC4\xB7\xBD\xB7\xA8"; // GBK
+    s.records[7].combos[1] = -1;
+    s.records[16].combos[10] = 7;
+    s.records[16].choice = -1;
+    s.priInsert[3] = "An insertion.";
+    s.secInsert[16] = "\xD5\xAA\xD2\xAA";
+    return s;
+}
+
+} // namespace
+
+TEST(CustomTemplate, FreshAnswersGiveSixteenDefaultBlocks)
+{
+    WorkingState s;
+    initRecord(s);
+    const std::string bytes = writeCustomTemplate(s);
+    const auto lines = linesOf(bytes);
+    ASSERT_EQ(lines.size(), 720u);
+    for (int n = 0; n < 16; ++n) {
+        const int base = n * 45;
+        EXPECT_EQ(lines[base], "0");
+        for (int i = 1; i <= 32; ++i)
+            EXPECT_EQ(lines[base + i], "");
+        for (int i = 33; i <= 42; ++i)
+            EXPECT_EQ(lines[base + i], "0");
+        EXPECT_EQ(lines[base + 43], "");
+        EXPECT_EQ(lines[base + 44], "");
+    }
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(bytes.find("\r\n"), 1u); // every line ends in CR LF, starting with the first
+}
+
+TEST(CustomTemplate, SaveThenReadGivesBackEveryAnswerByteForByte)
+{
+    const WorkingState s = filledState();
+    const TemplateAnswers answers = readCustomTemplate(writeCustomTemplate(s));
+    EXPECT_EQ(answers.records, s.records);
+    EXPECT_EQ(answers.priInsert, s.priInsert);
+    EXPECT_EQ(answers.secInsert, s.secInsert);
+    EXPECT_EQ(linesOf(writeCustomTemplate(s))[45 * 6 + 33], "-1");
+}
+
+TEST(CustomTemplate, LineBreakingBytesNeverEnterAText)
+{
+    WorkingState s;
+    initRecord(s);
+    s.records[1].blanks[1] = "a\rb\x1A" "c";
+    s.priInsert[1] = "x\ny"; // a lone LF is text and survives
+    const TemplateAnswers answers = readCustomTemplate(writeCustomTemplate(s));
+    EXPECT_EQ(answers.records[1].blanks[1], "abc");
+    EXPECT_EQ(answers.priInsert[1], "x\ny");
+    EXPECT_EQ(linesOf(writeCustomTemplate(s)).size(), 720u);
+}
+
+struct BadTemplateCase
+{
+    const char *name;
+    int lineIndex;       // 0-based line to replace
+    const char *text;    // its new text
+};
+
+class CustomTemplateBadNumber : public testing::TestWithParam<BadTemplateCase>
+{
+};
+
+TEST_P(CustomTemplateBadNumber, ThrowsWithTheLineText)
+{
+    WorkingState s;
+    initRecord(s);
+    auto lines = linesOf(writeCustomTemplate(s));
+    lines[size_t(GetParam().lineIndex)] = GetParam().text;
+    TextLineWriter out;
+    for (const auto &line : lines)
+        out.writeLine(line);
+    try {
+        readCustomTemplate(out.bytes());
+        FAIL() << "no error";
+    } catch (const ConversionError &error) {
+        EXPECT_EQ(std::string(error.what()), "'" + std::string(GetParam().text) + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CustomTemplateBadNumber,
+                         testing::Values(BadTemplateCase{"choice", 0, "first"},
+                                         BadTemplateCase{"empty", 45, ""},
+                                         BadTemplateCase{"combo", 45 * 3 + 40, "1x"},
+                                         BadTemplateCase{"lastCombo", 719 - 2, " 3"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CustomTemplate, ShortFiles)
+{
+    WorkingState s;
+    initRecord(s);
+    const std::string full = writeCustomTemplate(s);
+    // Cut after the last list line of block 16: the insertions read as empty.
+    const size_t cut = full.size() - 4;
+    EXPECT_NO_THROW(readCustomTemplate(full.substr(0, cut)));
+    // Cut before a number line: reading past the end gives an empty line, no number.
+    EXPECT_THROW(readCustomTemplate(full.substr(0, full.size() / 2)), ConversionError);
+    EXPECT_THROW(readCustomTemplate(""), ConversionError);
+}
+
+TEST(CustomTemplate, LinesAfterTheLastBlockAreIgnored)
+{
+    const WorkingState s = filledState();
+    const TemplateAnswers answers = readCustomTemplate(writeCustomTemplate(s) + "junk\r\nmore\r\n");
+    EXPECT_EQ(answers.records, s.records);
+}
