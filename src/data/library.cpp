@@ -18,25 +18,29 @@ constexpr uint32_t inverseModulo224(uint32_t m)
 constexpr uint32_t InverseMultiplier = inverseModulo224(ScrambleMultiplier);
 static_assert(InverseMultiplier != 0, "the multiplier must be invertible modulo 224");
 
-void readKeywordLine(aTemplate &t, std::string line)
+// `beyondLimit` is set at a 17th Question line, so that its samples and patterns are
+// ignored with it instead of joining the 16th question.
+void readKeywordLine(aTemplate &t, bool &beyondLimit, std::string line)
 {
     const std::string keyword = nextWord(line);
     if (keyword == "Question") {
-        if (t.count >= MaxQuestions)
+        if (t.count >= MaxQuestions) {
+            beyondLimit = true;
             return;
+        }
         aQuestion &q = t.questions[++t.count];
         nextWord(line); // the question's number is its position, not this word
         q.text = std::move(line);
         q.sampleCount = 0;
         q.choiceCount = 0;
     } else if (keyword == "Sample:") {
-        if (t.count == 0)
+        if (t.count == 0 || beyondLimit)
             return;
         aQuestion &q = t.questions[t.count];
         if (q.sampleCount < MaxSamples)
             q.samples[++q.sampleCount] = std::move(line);
     } else if (keyword == "Choice") {
-        if (t.count == 0)
+        if (t.count == 0 || beyondLimit)
             return;
         aQuestion &q = t.questions[t.count];
         if (q.choiceCount >= MaxChoices)
@@ -82,8 +86,9 @@ aTemplate loadLibrary(std::string_view bytes)
     TextLineReader file(bytes);
     std::string header = descrambleLine(file);
     t.name = nextWord(header);
+    bool beyondLimit = false;
     while (!file.atEnd())
-        readKeywordLine(t, descrambleLine(file));
+        readKeywordLine(t, beyondLimit, descrambleLine(file));
     return t;
 }
 

@@ -29,8 +29,8 @@ std::string descrambleLine(TextLineReader &file);
 std::string scrambleLine(std::string_view plain);
 
 /// Loads a question library from its stored bytes into an empty template. Lines beyond
-/// the limits (a 17th question, a 5th sample, an 11th pattern, a Sample: or Choice line
-/// before the first Question) are ignored.
+/// the limits (a 17th question with its samples and patterns, a 5th sample, an 11th
+/// pattern, a Sample: or Choice line before the first Question) are ignored.
 aTemplate loadLibrary(std::string_view bytes);
 
 /// Loads a library file; a file that cannot be opened reads as an empty file.
