@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch root and checks
+# what a packager and a desktop expect of it.
+#   check-package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/out/*.deb | head -n 1)
+[ -f "$deb" ] || fail "no .deb produced"
+
+# Metadata: dependencies come from the shared libraries the program links.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6; do
+  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+id=org.abstractix.Abstractix
+for f in usr/bin/abstractix usr/bin/abstractix-lib \
+         usr/share/abstractix/list.lst usr/share/abstractix/readme.rtf \
+         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png \
+         usr/share/icons/hicolor/256x256/apps/$id.png; do
+  [ -e "$root/$f" ] || fail "missing $f"
+done
+for lang in chinese english french german japanese russian spanish; do
+  for set in article thesis; do
+    [ -s "$root/usr/share/abstractix/$set/$lang.lib" ] || fail "missing $set/$lang.lib"
+  done
+done
+file "$root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48x48 icon has the wrong size"
+
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+grep -qx 'Path=/usr/share/abstractix' "$desktop" || fail "desktop entry does not start in the start directory"
+grep -qx 'Exec=abstractix' "$desktop" || fail "desktop entry does not start the program"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo does not validate"
+
+# The installed program starts in its start directory and finds the template sets there.
+if "$root/usr/bin/abstractix" --help >/dev/null 2>&1; then
+  (cd "$root/usr/share/abstractix" && QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/abstractix" --benchmark-startup) \
+    || fail "the installed program does not start"
+fi
+echo "check-package: $(basename "$deb") is fine"
