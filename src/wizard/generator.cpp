@@ -1,14 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/generator.h"
 
+#include "data/languagetable.h"
+#include "data/state.h"
+#include "platform/codepage.h"
+#include "platform/colors.h"
 #include "platform/richlineeditor.h"
+#include "ui_generator.h"
+#include "wizard/answerform.h"
+#include "wizard/article.h"
+#include "wizard/insertion.h"
+#include "wizard/patternlabel.h"
+
+#include <QShowEvent>
+
+#include <algorithm>
+#include <string>
 
 TGenerator *Generator = nullptr;
 
+namespace {
+TextAttributes questionAttributes(const LanguageRow &language, bool heading)
+{
+    if (heading)
+        return {QStringLiteral("Arial"), language.fontSize + 3, language.charset, Colors::clBlue, true};
+    return {QStringLiteral("Arial"), language.fontSize, language.charset, Colors::clBlack, false};
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+
+const LanguageRow &primaryLanguage()
+{
+    return LanguageTable[size_t(state.priLang)];
+}
+
+const LanguageRow &secondaryLanguage()
+{
+    return LanguageTable[size_t(state.secLang)];
+}
+} // namespace
+
 TGenerator::TGenerator(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TGenerator>())
 {
-    setWindowTitle(QString::fromUtf8("撰灵 - Abstractix"));
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(521, 305);
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, Colors::cl3DLight);
+    setColour(m_ui->reQuestion, QPalette::Base, Colors::cl3DLight);
+    setColour(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
+    m_ui->reQuestion->setUndoRedoEnabled(false);
+    m_ui->cbSelect->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_form = std::make_unique<AnswerForm>(m_ui->Scroller);
+
+    connect(m_ui->btNext, &QPushButton::clicked, this, &TGenerator::btNextClick);
+    connect(m_ui->btSkip, &QPushButton::clicked, this, &TGenerator::btSkipClick);
+    connect(m_ui->btBack, &QPushButton::clicked, this, &TGenerator::btBackClick);
+    connect(m_ui->btInsert, &QPushButton::clicked, this, &TGenerator::btInsertClick);
+    // A pick by the user only; setting the selection from code changes no answers.
+    connect(m_ui->cbSelect, &QComboBox::activated, this, &TGenerator::cbSelectChange);
 }
 
 TGenerator::~TGenerator() = default;
@@ -18,4 +76,190 @@ void TGenerator::setMainWindowControls(RichLineEditor *editor, QWidget *primaryL
     m_editor = editor;
     m_primaryList = primaryList;
     m_secondaryList = secondaryList;
+}
+
+void TGenerator::ShowQuestion(int16_t n)
+{
+    const aQuestion &question = state.priTemplate.questions[n];
+    const aQuestion &secQuestion = state.secTemplate.questions[n];
+    const bool bilingual = state.bilingual;
+    RichLineEditor *panel = m_ui->reQuestion;
+    panel->clearLines();
+    panel->setAttributes(questionAttributes(primaryLanguage(), true));
+    panel->addLine(std::to_string(n) + ". " + question.text);
+    if (bilingual) {
+        panel->setAttributes(questionAttributes(secondaryLanguage(), true));
+        panel->addLine(std::to_string(n) + ". " + secQuestion.text);
+    }
+    panel->setAttributes(questionAttributes(primaryLanguage(), false));
+    panel->addLine(primaryLanguage().sampleLabel);
+    if (bilingual) {
+        panel->setAttributes(questionAttributes(secondaryLanguage(), false));
+        panel->addLine(secondaryLanguage().sampleLabel);
+    }
+    const int samples = std::min<int>(question.sampleCount, MaxSamples);
+    for (int k = 1; k <= samples; ++k) {
+        panel->setAttributes(questionAttributes(primaryLanguage(), false));
+        panel->addLine(question.samples[k]);
+        if (bilingual) {
+            panel->setAttributes(questionAttributes(secondaryLanguage(), false));
+            panel->addLine(secQuestion.samples[k]);
+        }
+    }
+
+    QStringList patterns;
+    const int choices = std::min<int>(question.choiceCount, MaxChoices);
+    for (int k = 1; k <= choices; ++k)
+        patterns += CodePage::toUnicode(GB2312_CHARSET, toDisplayText(primaryLanguage().charset, question.choices[k]));
+    QComboBox *list = m_ui->cbSelect;
+    list->clear();
+    list->addItems(patterns);
+    const int choice = state.records[n].choice;
+    list->setCurrentIndex(choice >= 0 && choice < list->count() ? choice : -1);
+    renderAnswer();
+}
+
+void TGenerator::renderAnswer()
+{
+    AnswerForm &form = *m_form;
+    form.clearActives();
+    const int q = state.qNo;
+    const bool last = q >= lastQuestion();
+    m_ui->btBack->setEnabled(q != 1);
+    m_ui->btNext->setText(last ? QString::fromUtf8("完成(&Done)") : QString::fromUtf8("继续(&Next)>>"));
+    m_ui->cbSelect->setEnabled(!last);
+    m_ui->btSkip->setEnabled(!last);
+    if (last)
+        placeKeywordsCaption();
+
+    // A stored position that names no pattern (possible through a custom template)
+    // lays out nothing.
+    const int s = m_ui->cbSelect->currentIndex();
+    const bool chosen = s >= 0 && s < m_ui->cbSelect->count();
+    if (chosen)
+        form.renderString(primaryLanguage().charset, state.priTemplate.questions[q].choices[s + 1]);
+    form.priActiveCount = form.activeCount;
+    if (chosen && state.bilingual)
+        form.renderString(secondaryLanguage().charset, state.secTemplate.questions[q].choices[s + 1]);
+}
+
+void TGenerator::saveRecord()
+{
+    m_form->saveRecord();
+}
+
+void TGenerator::renderArticle()
+{
+    if (m_editor)
+        ::renderArticle(*m_editor);
+}
+
+void TGenerator::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TGenerator::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TGenerator::FormShow()
+{
+    state.qNo = 1;
+    state.priKeywords.clear();
+    state.secKeywords.clear();
+    ShowQuestion(state.qNo);
+    setLanguageListsEnabled(false);
+}
+
+void TGenerator::FormClose()
+{
+    setLanguageListsEnabled(true);
+}
+
+void TGenerator::cbSelectChange()
+{
+    clearRecord();
+    renderAnswer();
+}
+
+void TGenerator::clearRecord()
+{
+    aRecord &record = state.records[state.qNo];
+    record.choice = m_ui->cbSelect->currentIndex();
+    for (std::string &blank : record.blanks)
+        blank.clear();
+    for (int32_t &combo : record.combos)
+        combo = 0;
+}
+
+void TGenerator::btNextClick()
+{
+    const bool last = state.qNo >= lastQuestion();
+    saveRecord();
+    if (last) {
+        // The key words are the first blank of each language's pattern.
+        const AnswerForm &form = *m_form;
+        state.priKeywords = form.firstBlankText(1, form.priActiveCount);
+        if (state.bilingual)
+            state.secKeywords = form.firstBlankText(form.priActiveCount + 1, form.activeCount);
+    }
+    renderArticle();
+    if (last) {
+        close();
+        return;
+    }
+    ++state.qNo;
+    ShowQuestion(state.qNo);
+}
+
+void TGenerator::btSkipClick()
+{
+    if (state.qNo >= lastQuestion())
+        return;
+    state.priSentence[state.qNo].clear();
+    state.secSentence[state.qNo].clear();
+    ++state.qNo;
+    ShowQuestion(state.qNo);
+}
+
+void TGenerator::btBackClick()
+{
+    if (state.qNo <= 1)
+        return;
+    saveRecord();
+    --state.qNo;
+    ShowQuestion(state.qNo);
+}
+
+void TGenerator::btInsertClick()
+{
+    if (Insertion)
+        Insertion->openForCurrentQuestion();
+}
+
+void TGenerator::placeKeywordsCaption()
+{
+    AnswerForm &form = *m_form;
+    PatternLabel *caption = form.labelPool[++form.labelCount];
+    const QFont font(QStringLiteral("arial"), 12);
+    const QString text = QString::fromUtf8("关键词(Key words):");
+    caption->setFont(font);
+    caption->setLine(GB2312_CHARSET, CodePage::fromUnicode(GB2312_CHARSET, text).bytes);
+    caption->setGeometry(0, form.curY, QFontMetrics(font).horizontalAdvance(text) + 8, 22);
+    caption->show();
+    form.curY += 25;
+}
+
+void TGenerator::setLanguageListsEnabled(bool enabled)
+{
+    if (m_primaryList)
+        m_primaryList->setEnabled(enabled);
+    if (m_secondaryList)
+        m_secondaryList->setEnabled(enabled);
 }

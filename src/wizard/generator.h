@@ -2,11 +2,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+#include <cstdint>
+#include <memory>
+
+class AnswerForm;
 class RichLineEditor;
 
+namespace Ui {
+class TGenerator;
+}
+
 /// The question wizard: one question at a time, its chosen pattern laid out as labels,
-/// blanks and choice lists, and the abstract rewritten into the main window's editor.
+/// blanks and choice lists, and the abstract rewritten into the main window's editor on
+/// every Next. It is not modal and stays on top.
 class TGenerator final : public QDialog
 {
     Q_OBJECT
@@ -19,10 +29,41 @@ public:
     /// while the wizard is shown.
     void setMainWindowControls(RichLineEditor *editor, QWidget *primaryList, QWidget *secondaryList);
 
+    /// The answer form of the current page.
+    AnswerForm &answerForm() { return *m_form; }
+
+    /// Fills the question panel and the pattern list for question `n` and lays out the
+    /// stored pattern with the stored answers.
+    void ShowQuestion(int16_t n);
+    /// Sets the buttons and lays out the selected pattern (and the secondary pattern at
+    /// the same position in two-language mode).
+    void renderAnswer();
+    /// Reads the page back into the current question's sentences and answer record.
+    void saveRecord();
+    /// Rewrites the abstract in the main window's editor for questions 1 to `qNo`.
+    void renderArticle();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
-    RichLineEditor *m_editor = nullptr;
-    QWidget *m_primaryList = nullptr;
-    QWidget *m_secondaryList = nullptr;
+    void FormShow();
+    void FormClose();
+    void cbSelectChange();
+    void clearRecord();
+    void btNextClick();
+    void btSkipClick();
+    void btBackClick();
+    void btInsertClick();
+    void placeKeywordsCaption();
+    void setLanguageListsEnabled(bool enabled);
+
+    std::unique_ptr<Ui::TGenerator> m_ui;
+    std::unique_ptr<AnswerForm> m_form;
+    QPointer<RichLineEditor> m_editor;
+    QPointer<QWidget> m_primaryList;
+    QPointer<QWidget> m_secondaryList;
 };
 
 /// The wizard window, created at start-up.

@@ -1,12 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/insertion.h"
 
+#include "data/languagetable.h"
+#include "data/state.h"
+#include "platform/colors.h"
+#include "platform/richlineeditor.h"
+#include "ui_insertion.h"
+#include "wizard/article.h"
+#include "wizard/codepagemark.h"
+
+#include <QKeyEvent>
+
 TInsertion *Insertion = nullptr;
 
 TInsertion::TInsertion(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TInsertion>())
 {
-    setWindowTitle(QString::fromUtf8("临时插入编辑器"));
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(329, 318);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Colors::clBtnFace);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    for (RichLineEditor *editor : {m_ui->pEditor, m_ui->sEditor}) {
+        QPalette editorColours = editor->palette();
+        editorColours.setColor(QPalette::Base, Colors::lightYellow);
+        editor->setPalette(editorColours);
+        editor->installEventFilter(this);
+    }
+    connect(m_ui->pEditor, &QTextEdit::textChanged, this, [this] { markEditor(m_ui->pEditor, state.priLang); });
+    connect(m_ui->sEditor, &QTextEdit::textChanged, this, [this] { markEditor(m_ui->sEditor, state.secLang); });
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TInsertion::Button1Click);
 }
 
 TInsertion::~TInsertion() = default;
+
+void TInsertion::openForCurrentQuestion()
+{
+    show();
+    raise();
+    activateWindow();
+    m_ui->lbSec->setEnabled(state.bilingual);
+    m_ui->sEditor->setEnabled(state.bilingual);
+    loadEditor(m_ui->pEditor, state.priLang, state.priInsert[state.qNo]);
+    if (state.bilingual)
+        loadEditor(m_ui->sEditor, state.secLang, state.secInsert[state.qNo]);
+}
+
+bool TInsertion::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter does not break lines in the editors: it presses "确定(OK)".
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_ui->Button1->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TInsertion::Button1Click()
+{
+    const int q = state.qNo;
+    state.priInsert[q] = stringsToText(*m_ui->pEditor, LanguageTable[size_t(state.priLang)].charset);
+    if (state.bilingual)
+        state.secInsert[q] = stringsToText(*m_ui->sEditor, LanguageTable[size_t(state.secLang)].charset);
+    close();
+}
+
+void TInsertion::loadEditor(RichLineEditor *editor, int language, const std::string &text)
+{
+    const LanguageRow &row = LanguageTable[size_t(language)];
+    editor->setAttributes({QStringLiteral("arial"), row.fontSize, row.charset, Colors::clBlack, false});
+    editor->clearLines();
+    if (!text.empty())
+        editor->addLine(text);
+    markEditor(editor, language);
+}
+
+void TInsertion::markEditor(RichLineEditor *editor, int language)
+{
+    markUnencodable(editor, LanguageTable[size_t(language)].charset, editor->toPlainText());
+}

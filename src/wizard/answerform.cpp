@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/answerform.h"
+
+#include "data/languagetable.h"
+#include "data/pattern.h"
+#include "data/state.h"
+#include "platform/codepage.h"
+#include "platform/colors.h"
+#include "wizard/article.h"
+#include "wizard/blankedit.h"
+#include "wizard/patternlabel.h"
+
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+constexpr int FirstLineX = 40;
+constexpr int RowHeight = 22;
+constexpr int LineStep = 25;
+constexpr int PatternStep = 50;
+constexpr int FieldWidth = 160;
+constexpr int WideFieldWidth = 320;
+constexpr int FieldAdvance = 168;
+constexpr int LabelGap = 8;
+constexpr int ScrollMargin = 16;
+
+QFont arial(int pointSize)
+{
+    return QFont(QStringLiteral("Arial"), pointSize);
+}
+
+void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+} // namespace
+
+AnswerForm::AnswerForm(QScrollArea *scroller)
+    : m_scroller(scroller)
+    , m_content(scroller->widget() ? scroller->widget() : new QWidget)
+    , m_textFont10(arial(10))
+    , m_textFont11(arial(11))
+    , m_measure10(QFont(QStringLiteral("arial"), 10))
+    , m_measure11(QFont(QStringLiteral("arial"), 11))
+{
+    m_scroller->setWidgetResizable(false);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidget(m_content);
+    m_content->setAutoFillBackground(true);
+    setBackground(m_content, QPalette::Window, Colors::cl3DLight);
+    setBackground(m_scroller->viewport(), QPalette::Window, Colors::cl3DLight);
+    m_content->resize(m_scroller->size());
+
+    topY = 0;
+    curY = topY;
+    maxWidth = m_scroller->width() - 100;
+
+    // Creation order is the focus order: the blanks by position, then the lists.
+    for (PatternLabel *&label : labelPool) {
+        label = new PatternLabel(m_content);
+        label->hide();
+    }
+    for (BlankEdit *&blank : blankPool) {
+        blank = new BlankEdit(m_content);
+        blank->hide();
+    }
+    for (QComboBox *&list : comboPool) {
+        list = new QComboBox(m_content);
+        list->setFont(arial(10));
+        setBackground(list, QPalette::Button, Colors::cl3DLight);
+        list->hide();
+    }
+    m_comboHeight = comboPool[1]->sizeHint().height();
+}
+
+void AnswerForm::clearActives()
+{
+    curX = FirstLineX;
+    curY = topY;
+    labelCount = blankCount = comboCount = activeCount = blankSlot = comboSlot = 0;
+    for (PatternLabel *label : labelPool)
+        label->hide();
+    for (BlankEdit *blank : blankPool)
+        blank->hide();
+    for (QComboBox *list : comboPool)
+        list->hide();
+    labelDone = true;
+    pendingLabel.clear();
+    m_lowest = 0;
+    m_scroller->verticalScrollBar()->setValue(0);
+}
+
+void AnswerForm::renderString(int charset, const std::string &pattern)
+{
+    PatternReader reader(charset, pattern);
+    while (auto element = reader.next()) {
+        switch (element->kind) {
+        case PatternElement::Kind::Label:
+            appendLabel(charset, element->text);
+            break;
+        case PatternElement::Kind::Blank:
+            addblank(charset);
+            break;
+        case PatternElement::Kind::List:
+            addCombo(charset, element->alternatives);
+            break;
+        }
+    }
+    if (!labelDone)
+        finiLabel(charset);
+    curX = FirstLineX;
+    curY += PatternStep;
+    updateScrollRange();
+}
+
+void AnswerForm::appendLabel(int charset, const std::string &word)
+{
+    // A label is closed only once it already runs past the margin, so its last word
+    // may reach beyond it.
+    if (!labelDone && curX + textWidth(charset, pendingLabel) > maxWidth)
+        finiLabel(charset);
+    if (!labelDone) {
+        appendToken(charset, pendingLabel, word);
+        return;
+    }
+    if (labelCount >= LabelPoolSize)
+        return;
+    ++labelCount;
+    if (curX + textWidth(charset, word) > maxWidth) {
+        curX = 0;
+        curY += LineStep;
+    }
+    labelPool[labelCount]->move(curX, curY);
+    labelDone = false;
+    pendingLabel = word;
+}
+
+void AnswerForm::finiLabel(int charset)
+{
+    if (labelDone)
+        return;
+    PatternLabel *label = labelPool[labelCount];
+    const int width = textWidth(charset, pendingLabel) + LabelGap;
+    label->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
+    label->resize(width, RowHeight);
+    label->setLine(charset, std::move(pendingLabel));
+    pendingLabel.clear();
+    label->show();
+    keepLowest(label);
+    curX += width;
+    addActive(anActive::Label, labelCount);
+    labelDone = true;
+}
+
+void AnswerForm::addblank(int charset)
+{
+    if (!labelDone)
+        finiLabel(charset);
+    if (blankCount >= BlankPoolSize)
+        return;
+    BlankEdit *blank = blankPool[++blankCount];
+    wrapUnlessRoom(FieldWidth);
+    // On the key-words question the blanks are wider, but the cursor moves as usual.
+    const bool last = state.qNo >= lastQuestion();
+    blank->setGeometry(curX, curY, last ? WideFieldWidth : FieldWidth, RowHeight);
+    curX += FieldAdvance;
+    blank->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
+    blank->setBytes(charset, state.records[state.qNo].blanks[++blankSlot]);
+    blank->show();
+    keepLowest(blank);
+    addActive(anActive::Blank, blankCount);
+}
+
+void AnswerForm::addCombo(int charset, const std::vector<std::string> &alternatives)
+{
+    if (!labelDone)
+        finiLabel(charset);
+    if (comboCount >= ComboPoolSize || comboSlot >= MaxCombos)
+        return;
+    QComboBox *list = comboPool[++comboCount];
+    list->clear();
+    wrapUnlessRoom(FieldWidth);
+    list->setGeometry(curX, curY, FieldWidth, m_comboHeight);
+    curX += FieldAdvance;
+    list->show();
+    keepLowest(list);
+
+    QStringList items;
+    const int count = std::min<int>(int(alternatives.size()), MaxAlternatives);
+    for (int n = 0; n < count; ++n) {
+        comboTexts[comboCount][n] = alternatives[size_t(n)];
+        items += CodePage::toUnicode(GB2312_CHARSET, toDisplayText(charset, alternatives[size_t(n)]));
+    }
+    list->addItems(items);
+    const int selected = state.records[state.qNo].combos[++comboSlot];
+    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
+    addActive(anActive::List, comboCount);
+}
+
+void AnswerForm::saveRecord()
+{
+    const int q = state.qNo;
+    state.priSentence[q].clear();
+    state.secSentence[q].clear();
+    blankSlot = 0;
+    comboSlot = 0;
+    const int priCharset = LanguageTable[state.priLang].charset;
+    if (!state.bilingual) {
+        readRange(1, activeCount, priCharset, state.priSentence[q]);
+        return;
+    }
+    const int split = std::min(priActiveCount, activeCount);
+    readRange(1, split, priCharset, state.priSentence[q]);
+    readRange(split + 1, activeCount, LanguageTable[state.secLang].charset, state.secSentence[q]);
+}
+
+std::string AnswerForm::firstBlankText(int first, int last) const
+{
+    for (int i = first; i <= last; ++i) {
+        if (actives[i].kind == anActive::Blank)
+            return blankPool[actives[i].index]->bytes();
+    }
+    return {};
+}
+
+int AnswerForm::textWidth(int charset, const std::string &bytes) const
+{
+    const QFontMetrics &metrics = charset == GB2312_CHARSET || charset == RUSSIAN_CHARSET ? m_measure11 : m_measure10;
+    return metrics.horizontalAdvance(CodePage::toUnicode(charset, bytes));
+}
+
+void AnswerForm::updateScrollRange()
+{
+    const int height = m_lowest + ScrollMargin;
+    const bool scrolls = height > m_scroller->height();
+    const int width = m_scroller->width() - (scrolls ? m_scroller->verticalScrollBar()->sizeHint().width() : 0);
+    m_content->resize(width, std::max(height, m_scroller->height()));
+}
+
+void AnswerForm::addActive(int16_t kind, int index)
+{
+    actives[++activeCount] = {kind, int16_t(index)};
+}
+
+void AnswerForm::wrapUnlessRoom(int width)
+{
+    if (curX + width > maxWidth) {
+        curX = 0;
+        curY += LineStep;
+    }
+}
+
+void AnswerForm::keepLowest(const QWidget *control)
+{
+    m_lowest = std::max(m_lowest, control->geometry().bottom() + 1);
+}
+
+void AnswerForm::readRange(int first, int last, int charset, std::string &sentence)
+{
+    aRecord &record = state.records[state.qNo];
+    for (int i = first; i <= last; ++i) {
+        const anActive &entry = actives[i];
+        switch (entry.kind) {
+        case anActive::Blank: {
+            std::string text = blankPool[entry.index]->bytes();
+            sentence += text;
+            record.blanks[++blankSlot] = std::move(text);
+            break;
+        }
+        case anActive::Label:
+            sentence = joinPunct(std::move(sentence), labelPool[entry.index]->firstLine());
+            break;
+        case anActive::List: {
+            const int selected = comboPool[entry.index]->currentIndex();
+            if (selected >= 0)
+                sentence += comboTexts[entry.index][selected];
+            record.combos[++comboSlot] = selected;
+            break;
+        }
+        }
+        if (!isDoubleByte(charset))
+            sentence += ' ';
+    }
+}

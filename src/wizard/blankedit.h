@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+/// A blank of the answer form: an edit box for a text of one language. Characters
+/// that the language's code page cannot hold are marked as they are typed.
+class BlankEdit final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit BlankEdit(QWidget *parent = nullptr);
+
+    /// Takes the language of `charset` and shows `bytes`, a text in its code page.
+    void setBytes(int charset, const std::string &bytes);
+
+    /// The text as typed, in the language's code page.
+    std::string bytes() const;
+
+    int charset() const { return m_charset; }
+
+private:
+    int m_charset = 0;
+};
