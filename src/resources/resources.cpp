@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resources/resources.h"
+
+#include <QtGlobal>
+
+void initResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(abstractix);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
