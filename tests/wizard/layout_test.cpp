@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answer form: where labels, blanks and lists go, and what they hold.
+#include "wizardfixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+class LayoutTest : public WizardTest
+{
+protected:
+    /// Shows a two-question library whose first question has `pattern` (and `secondary`
+    /// in two-language mode), so that question 1 is laid out.
+    void showPattern(int language, const std::string &pattern, int secLanguage = -1, const std::string &secondary = {})
+    {
+        state.priLang = int16_t(language);
+        state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
+        if (secLanguage >= 0) {
+            state.bilingual = true;
+            state.secLang = int16_t(secLanguage);
+            state.secTemplate = makeTemplate({makeQuestion("q", {}, {secondary}), makeQuestion("k", {}, {"..."})});
+        }
+        showWizard();
+    }
+
+    QRect geometryOf(int active)
+    {
+        const anActive &entry = form().actives[active];
+        switch (entry.kind) {
+        case anActive::Blank:
+            return form().blankPool[entry.index]->geometry();
+        case anActive::Label:
+            return form().labelPool[entry.index]->geometry();
+        default:
+            return form().comboPool[entry.index]->geometry();
+        }
+    }
+
+    /// Starts an empty layout on question 1 with the cursor at `x`.
+    void startAt(int x)
+    {
+        state.priTemplate = makeTemplate({makeQuestion("q", {}, {""}), makeQuestion("k", {}, {""})});
+        showWizard();
+        form().clearActives();
+        form().curX = x;
+    }
+};
+
+struct ThreeBlanks
+{
+    int language;
+    const char *pattern;
+};
+
+class ThreeBlanksTest : public LayoutTest, public ::testing::WithParamInterface<ThreeBlanks>
+{
+};
+
+TEST_P(ThreeBlanksTest, WrapThirdBlankAndStartTheNextPatternBelow)
+{
+    const ThreeBlanks &c = GetParam();
+    showPattern(c.language, c.pattern, c.language, c.pattern);
+
+    ASSERT_EQ(form().activeCount, 6);
+    EXPECT_EQ(form().priActiveCount, 3);
+    const std::vector<QPoint> expected = {{40, 0}, {208, 0}, {0, 25}, {40, 75}, {208, 75}, {0, 100}};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(form().actives[i].kind, anActive::Blank);
+        EXPECT_EQ(geometryOf(i), QRect(expected[size_t(i - 1)], QSize(160, 22))) << "blank " << i;
+        EXPECT_TRUE(form().blankPool[i]->isVisible());
+    }
+    EXPECT_EQ(form().curX, 40);
+    EXPECT_EQ(form().curY, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ThreeBlanksTest,
+                         ::testing::Values(ThreeBlanks{English, "... ... ..."},
+                                           ThreeBlanks{Chinese, "\xA1\xAD\xA1\xAD\xA1\xAD"}));
+
+TEST_F(LayoutTest, LabelIsItsTextPlusEightAndPushesTheNextControl)
+{
+    showPattern(English, "Ab ...");
+    const int text = form().textWidth(ANSI_CHARSET, "Ab");
+    ASSERT_EQ(form().activeCount, 2);
+    EXPECT_EQ(geometryOf(1), QRect(40, 0, text + 8, 22));
+    EXPECT_EQ(geometryOf(2).topLeft(), QPoint(40 + text + 8, 0));
+    EXPECT_EQ(form().maxWidth, 413);
+}
+
+TEST_F(LayoutTest, TwentyPixelLabelIsTwentyEightWide)
+{
+    startAt(40);
+    // Any text measuring 20 will do; look for one among a few short words.
+    std::string word;
+    for (const char *candidate : {"ab", "abc", "xyz", "abcd", "mm", "was", "for", "the", "and", "Hi", "NN", "ww"}) {
+        if (form().textWidth(ANSI_CHARSET, candidate) == 20)
+            word = candidate;
+    }
+    if (word.empty())
+        GTEST_SKIP() << "no candidate word measures 20 pixels in this font";
+    form().appendLabel(ANSI_CHARSET, word);
+    form().addblank(ANSI_CHARSET);
+    EXPECT_EQ(geometryOf(1), QRect(40, 0, 28, 22));
+    EXPECT_EQ(geometryOf(2).topLeft(), QPoint(68, 0));
+}
+
+struct EdgeCase
+{
+    const char *what;
+    int overshoot; // pixels beyond the exact right edge
+    QPoint expected;
+};
+
+class WrapEdgeTest : public LayoutTest, public ::testing::WithParamInterface<EdgeCase>
+{
+};
+
+TEST_P(WrapEdgeTest, BlankAndListStayOnTheExactEdgeAndWrapOnePixelLater)
+{
+    const EdgeCase &c = GetParam();
+    const QPoint wrapped = c.expected.isNull() ? QPoint(0, 25) : c.expected;
+    for (const bool list : {false, true}) {
+        startAt(413 - 160 + c.overshoot);
+        if (list)
+            form().addCombo(ANSI_CHARSET, {"a", "b"});
+        else
+            form().addblank(ANSI_CHARSET);
+        EXPECT_EQ(geometryOf(1).topLeft(), wrapped) << c.what << (list ? " list" : " blank");
+        EXPECT_EQ(form().curX, wrapped.x() + 168);
+    }
+}
+
+TEST_P(WrapEdgeTest, LabelStaysOnTheExactEdgeAndWrapsOnePixelLater)
+{
+    const EdgeCase &c = GetParam();
+    const QPoint wrapped = c.expected.isNull() ? QPoint(0, 25) : c.expected;
+    const std::string word = "method";
+    startAt(0);
+    const int width = form().textWidth(ANSI_CHARSET, word);
+    form().curX = 413 - width + c.overshoot;
+    form().appendLabel(ANSI_CHARSET, word);
+    form().finiLabel(ANSI_CHARSET);
+    EXPECT_EQ(geometryOf(1).topLeft(), c.overshoot == 0 ? QPoint(413 - width, 0) : wrapped) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, WrapEdgeTest,
+                         ::testing::Values(EdgeCase{"exact edge", 0, {253, 0}}, EdgeCase{"one pixel more", 1, {}}));
+
+TEST_F(LayoutTest, FirstWordWiderThanTheRoomStartsOneLineLowerAtTheLeft)
+{
+    const std::string longWord(40, 'W');
+    showPattern(English, longWord + " ...");
+    ASSERT_GT(form().textWidth(ANSI_CHARSET, longWord), 373);
+    EXPECT_EQ(geometryOf(1).topLeft(), QPoint(0, 25));
+    // The label ran past the margin, so the blank after it wraps.
+    EXPECT_EQ(geometryOf(2).topLeft(), QPoint(0, 50));
+}
+
+TEST_F(LayoutTest, LabelIsClosedOnceItRunsPastTheMarginAndTheNextStartsANewLine)
+{
+    std::string pattern;
+    for (int i = 0; i < 30; ++i)
+        pattern += "word ";
+    showPattern(English, pattern);
+
+    ASSERT_GE(form().activeCount, 2);
+    const std::string first = pageLabels()[0];
+    const std::string withoutLast = first.substr(0, first.size() - 5);
+    EXPECT_LE(40 + form().textWidth(ANSI_CHARSET, withoutLast), 413);
+    EXPECT_GT(40 + form().textWidth(ANSI_CHARSET, first), 413);
+    EXPECT_EQ(geometryOf(1).width(), form().textWidth(ANSI_CHARSET, first) + 8);
+    EXPECT_EQ(geometryOf(2).topLeft(), QPoint(0, 25));
+    std::string rejoined;
+    for (const std::string &label : pageLabels())
+        rejoined += (rejoined.empty() ? "" : " ") + label;
+    EXPECT_EQ(rejoined + " ", pattern);
+}
+
+TEST_F(LayoutTest, EmptyPatternPlacesNothingAndMovesDownFifty)
+{
+    showPattern(English, "");
+    EXPECT_EQ(form().activeCount, 0);
+    EXPECT_EQ(form().curY, 50);
+    EXPECT_EQ(form().curX, 40);
+}
+
+TEST_F(LayoutTest, EmptyLabelTextIsEightWideAndCounts)
+{
+    showPattern(English, "...  ");
+    ASSERT_EQ(form().activeCount, 2);
+    EXPECT_EQ(form().actives[2].kind, anActive::Label);
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{""});
+    EXPECT_EQ(geometryOf(2), QRect(208, 0, 8, 22));
+}
+
+TEST_F(LayoutTest, LabelFontsAndMeasuringFollowTheLanguage)
+{
+    showPattern(Russian, bytesOf(RUSSIAN_CHARSET, "Да ..."), Chinese, gbk("本文…"));
+    ASSERT_EQ(form().activeCount, 4);
+    PatternLabel *russian = form().labelPool[form().actives[1].index];
+    PatternLabel *chinese = form().labelPool[form().actives[3].index];
+    EXPECT_EQ(russian->font().pointSize(), 10);
+    EXPECT_EQ(chinese->font().pointSize(), 11);
+    EXPECT_EQ(russian->text(), QString::fromUtf8("Да"));
+    EXPECT_EQ(chinese->text(), QString::fromUtf8("本文"));
+    // Russian is measured at 11 points although it is drawn at 10.
+    const QFontMetrics eleven(QFont(QStringLiteral("arial"), 11));
+    EXPECT_EQ(russian->width(), eleven.horizontalAdvance(QString::fromUtf8("Да")) + 8);
+    EXPECT_EQ(activeBlank(2)->font().pointSize(), 10);
+    EXPECT_EQ(activeBlank(4)->font().pointSize(), 11);
+    EXPECT_EQ(geometryOf(3).topLeft(), QPoint(40, 50));
+}
+
+TEST_F(LayoutTest, KeywordsPageHasCaptionWideBlanksAndNormalAdvance)
+{
+    state.priTemplate = makeTemplate({makeQuestion("k", {}, {"... ..."})});
+    showWizard();
+
+    PatternLabel *caption = form().labelPool[1];
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), QString::fromUtf8("关键词(Key words):"));
+    EXPECT_EQ(caption->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+    EXPECT_EQ(caption->font().pointSize(), 12);
+    ASSERT_EQ(form().activeCount, 2);
+    EXPECT_EQ(geometryOf(1), QRect(40, 25, 320, 22));
+    EXPECT_EQ(geometryOf(2), QRect(208, 25, 320, 22));
+}
+
+TEST_F(LayoutTest, ListsShowTheDisplayFormAndKeepTheLibrarySpelling)
+{
+    state.records[1].combos[1] = 1;
+    showPattern(German, bytesOf(ANSI_CHARSET, "( schön / Straße / groß ) Öl"));
+    ASSERT_EQ(pageLists().size(), 1u);
+    QComboBox *list = pageLists()[0];
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("schoen"));
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Strasse"));
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(form().comboTexts[1][1], bytesOf(ANSI_CHARSET, "Straße"));
+    EXPECT_EQ(geometryOf(1), QRect(40, 0, 160, list->height()));
+    EXPECT_EQ(geometryOf(2).topLeft(), QPoint(208, 0));
+}
+
+TEST_F(LayoutTest, StoredSelectionThatNamesNoItemLeavesTheListEmpty)
+{
+    for (const int stored : {-1, 2, 7}) {
+        SetUp();
+        state.records[1].combos[1] = stored;
+        showPattern(English, "( a / b )");
+        EXPECT_EQ(pageLists()[0]->currentIndex(), -1) << stored;
+        TearDown();
+    }
+}
+
+TEST_F(LayoutTest, ReusedListsAndLabelsAreEmptiedFirst)
+{
+    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"long label ( a / b / c / d )", "x ( e )"}),
+                                      makeQuestion("k", {}, {"..."})});
+    showWizard();
+    QComboBox *select = control<QComboBox>("cbSelect");
+    QTest::keyClick(select, Qt::Key_Down);
+    ASSERT_EQ(pageLists().size(), 1u);
+    EXPECT_EQ(pageLists()[0]->count(), 1);
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{"x"});
+    EXPECT_FALSE(form().labelPool[2]->isVisible());
+}
+
+TEST_F(LayoutTest, StoredAnswersFillBothLanguagesInPageOrder)
+{
+    for (int k = 1; k <= 3; ++k)
+        state.records[1].blanks[k] = "b" + std::to_string(k);
+    state.records[1].combos[1] = 1;
+    state.records[1].combos[2] = 0;
+    showPattern(English, "... ( a / b ) ...", German, "... ( c / d )");
+
+    std::vector<QString> texts;
+    for (BlankEdit *blank : pageBlanks())
+        texts.push_back(blank->text());
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")}));
+    EXPECT_EQ(pageLists()[0]->currentText(), QStringLiteral("b"));
+    EXPECT_EQ(pageLists()[1]->currentText(), QStringLiteral("c"));
+    EXPECT_EQ(form().priActiveCount, 3);
+    EXPECT_EQ(form().blankSlot, 3);
+    EXPECT_EQ(form().comboSlot, 2);
+}
+
+TEST_F(LayoutTest, ScrollRangeReachesSixteenBelowTheLowestControl)
+{
+    std::string pattern;
+    for (int i = 0; i < 14; ++i)
+        pattern += "... ";
+    showPattern(English, pattern);
+    auto *scroller = control<QScrollArea>("Scroller");
+    EXPECT_EQ(scroller->geometry(), QRect(4, 148, 513, 153));
+    const int lowest = geometryOf(form().activeCount).bottom() + 1;
+    EXPECT_EQ(lowest, 6 * 25 + 22);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height(), lowest + 16);
+}
+
+struct Surplus
+{
+    const char *what;
+    std::string pattern;
+    int blanks;
+    int lists;
+    int labels;
+};
+
+class SurplusTest : public LayoutTest, public ::testing::WithParamInterface<Surplus>
+{
+};
+
+std::string repeat(const std::string &piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_P(SurplusTest, ElementsBeyondThePoolsAreLeftOut)
+{
+    const Surplus &c = GetParam();
+    showPattern(English, c.pattern);
+    EXPECT_EQ(int(pageBlanks().size()), c.blanks) << c.what;
+    EXPECT_EQ(int(pageLists().size()), c.lists) << c.what;
+    EXPECT_EQ(int(pageLabels().size()), c.labels) << c.what;
+    EXPECT_EQ(form().activeCount, c.blanks + c.lists + c.labels);
+
+    click("btNext"); // the read-back stays within the answer record
+    EXPECT_EQ(state.qNo, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SurplusTest,
+                         ::testing::Values(Surplus{"33 blanks", repeat("... ", 33), 32, 0, 0},
+                                           Surplus{"11 lists", repeat("( a / b ) ", 11), 0, 10, 0},
+                                           Surplus{"70 labels", repeat(std::string(40, 'W') + " ", 70), 0, 0, 64}));
+
+TEST_F(LayoutTest, ListShowsItsFirstEightAlternatives)
+{
+    showPattern(English, "( 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 / 9 ) end");
+    ASSERT_EQ(pageLists().size(), 1u);
+    EXPECT_EQ(pageLists()[0]->count(), 8);
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{"end"});
+}
+
+} // namespace

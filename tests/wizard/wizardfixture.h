@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/languagetable.h"
+#include "data/library.h"
+#include "data/state.h"
+#include "data/textlines.h"
+#include "platform/codepage.h"
+#include "platform/richlineeditor.h"
+#include "wizard/answerform.h"
+#include "wizard/blankedit.h"
+#include "wizard/generator.h"
+#include "wizard/insertion.h"
+#include "wizard/patternlabel.h"
+
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Language rows of the table.
+inline constexpr int Chinese = 0;
+inline constexpr int English = 1;
+inline constexpr int German = 3;
+inline constexpr int Russian = 5;
+
+/// A text of the language of `charset`, given in UTF-8, as bytes of its code page.
+inline std::string bytesOf(int charset, const char *utf8)
+{
+    return CodePage::fromUnicode(charset, QString::fromUtf8(utf8)).bytes;
+}
+
+inline std::string gbk(const char *utf8)
+{
+    return bytesOf(GB2312_CHARSET, utf8);
+}
+
+/// A question with its samples and patterns, texts already in their code page.
+inline aQuestion makeQuestion(const std::string &text, const std::vector<std::string> &samples,
+                              const std::vector<std::string> &patterns)
+{
+    aQuestion question;
+    question.text = text;
+    for (const std::string &sample : samples)
+        question.samples[++question.sampleCount] = sample;
+    for (const std::string &pattern : patterns)
+        question.choices[++question.choiceCount] = pattern;
+    return question;
+}
+
+inline aTemplate makeTemplate(const std::vector<aQuestion> &questions)
+{
+    aTemplate library;
+    library.name = "test";
+    for (const aQuestion &question : questions)
+        library.questions[++library.count] = question;
+    return library;
+}
+
+/// Types `text` into `widget` the way a person does: key clicks for plain ASCII, an
+/// input method's commit for everything else.
+inline void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(ch));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+/// The real wizard and insertion windows, with a stand-alone editor and two language
+/// lists in place of the main window's, on a fresh working state.
+class WizardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state = {};
+        state.priLang = English;
+        state.secLang = English;
+        initRecord();
+        m_generator = std::make_unique<TGenerator>();
+        m_insertion = std::make_unique<TInsertion>();
+        Generator = m_generator.get();
+        Insertion = m_insertion.get();
+        m_generator->setMainWindowControls(&m_editor, &m_primaryList, &m_secondaryList);
+    }
+
+    void TearDown() override
+    {
+        Generator = nullptr;
+        Insertion = nullptr;
+        m_insertion.reset();
+        m_generator.reset();
+        state = {};
+    }
+
+    /// Shows the wizard as the main window's commands do.
+    void showWizard()
+    {
+        m_generator->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_generator.get()));
+    }
+
+    TGenerator &wizard() { return *m_generator; }
+    TInsertion &insertion() { return *m_insertion; }
+    AnswerForm &form() { return m_generator->answerForm(); }
+
+    template <typename T = QWidget>
+    T *control(const char *name)
+    {
+        T *found = m_generator->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+
+    /// The n-th placed control of the page (1-based, reading order).
+    BlankEdit *activeBlank(int n)
+    {
+        EXPECT_EQ(form().actives[n].kind, anActive::Blank);
+        return form().blankPool[form().actives[n].index];
+    }
+
+    /// The blanks of the page in reading order.
+    std::vector<BlankEdit *> pageBlanks()
+    {
+        std::vector<BlankEdit *> blanks;
+        for (int i = 1; i <= form().activeCount; ++i) {
+            if (form().actives[i].kind == anActive::Blank)
+                blanks.push_back(form().blankPool[form().actives[i].index]);
+        }
+        return blanks;
+    }
+
+    std::vector<QComboBox *> pageLists()
+    {
+        std::vector<QComboBox *> lists;
+        for (int i = 1; i <= form().activeCount; ++i) {
+            if (form().actives[i].kind == anActive::List)
+                lists.push_back(form().comboPool[form().actives[i].index]);
+        }
+        return lists;
+    }
+
+    /// The texts of the labels of the page in reading order, as their bytes.
+    std::vector<std::string> pageLabels()
+    {
+        std::vector<std::string> labels;
+        for (int i = 1; i <= form().activeCount; ++i) {
+            if (form().actives[i].kind == anActive::Label)
+                labels.push_back(form().labelPool[form().actives[i].index]->firstLine());
+        }
+        return labels;
+    }
+
+    /// The lines of the main editor as bytes of their character sets.
+    std::vector<std::string> editorLines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_editor.lineCount(); ++i)
+            lines.push_back(m_editor.lineBytes(i));
+        return lines;
+    }
+
+    RichLineEditor m_editor;
+    QComboBox m_primaryList;
+    QComboBox m_secondaryList;
+
+private:
+    std::unique_ptr<TGenerator> m_generator;
+    std::unique_ptr<TInsertion> m_insertion;
+};
