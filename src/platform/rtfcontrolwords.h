@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+
+/// What the RTF reader does with a control word.
+enum class RtfWord {
+    Unknown,
+    // document
+    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont,
+    // destinations
+    SkipDestination, FontTable, ColorTable,
+    // font and colour tables
+    FontCharset, Red, Green, Blue,
+    // characters
+    Plain, Bold, Italic, Underline, UnderlineNone, FontSize, Color, Font,
+    UnicodeSkip, Unicode,
+    // paragraphs
+    Pard, Par, Line, Tab, Cell,
+    AlignLeft, AlignCenter, AlignRight, AlignJustify,
+    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+    // a character of its own: \emdash, \bullet, \lquote...
+    Character,
+};
+
+struct RtfWordInfo
+{
+    RtfWord word = RtfWord::Unknown;
+    char16_t character = 0; ///< for RtfWord::Character
+};
+
+/// The meaning of control word `name` (its letters, without the backslash).
+RtfWordInfo rtfWordOf(QByteArrayView name);
