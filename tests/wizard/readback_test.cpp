@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a page back into the question's sentences and answer record.
+#include "wizardfixture.h"
+
+#include "wizard/article.h"
+
+namespace {
+
+struct JoinCase
+{
+    std::string sentence;
+    std::string label;
+    std::string expected;
+};
+
+class JoinPunctTest : public ::testing::TestWithParam<JoinCase>
+{
+};
+
+TEST_P(JoinPunctTest, ClosesPunctuationUpOnlyOverTheSeparatingSpace)
+{
+    const JoinCase &c = GetParam();
+    EXPECT_EQ(joinPunct(c.sentence, c.label), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinPunctTest,
+    ::testing::Values(JoinCase{"method ", ", which", "method, which"}, JoinCase{"fast ", ".", "fast."},
+                      JoinCase{"as follows ", ": one", "as follows: one"}, JoinCase{"one ", "; two", "one; two"},
+                      JoinCase{"word ", "!", "word !"}, JoinCase{"word ", "and", "word and"},
+                      JoinCase{"", ", x", ", x"}, JoinCase{"keep ", "", "keep "},
+                      // Chinese: no separating space, so the character before stays whole.
+                      JoinCase{"\xB7\xBD\xB7\xA8", ",", "\xB7\xBD\xB7\xA8,"},
+                      JoinCase{"\xB7\xBD\xB7\xA8", ".", "\xB7\xBD\xB7\xA8."}));
+
+class ReadBackTest : public WizardTest
+{
+protected:
+    void showPage(int language, const std::string &pattern, int secLanguage = -1, const std::string &secondary = {})
+    {
+        state.priLang = int16_t(language);
+        state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
+        if (secLanguage >= 0) {
+            state.bilingual = true;
+            state.secLang = int16_t(secLanguage);
+            state.secTemplate = makeTemplate({makeQuestion("q", {}, {secondary}), makeQuestion("k", {}, {"..."})});
+        }
+        showWizard();
+    }
+};
+
+TEST_F(ReadBackTest, WorkedExampleInEnglish)
+{
+    showPage(English, "This paper describes ... , which ( is / was ) ... .");
+    EXPECT_EQ(pageLabels(), (std::vector<std::string>{"This paper describes", ", which", "."}));
+    const std::vector<BlankEdit *> blanks = pageBlanks();
+    ASSERT_EQ(blanks.size(), 2u);
+    typeInto(blanks[0], QStringLiteral("a new method"));
+    typeInto(blanks[1], QStringLiteral("fast"));
+
+    click("btNext");
+
+    EXPECT_EQ(state.priSentence[1], "This paper describes a new method, which is fast. ");
+    EXPECT_EQ(state.records[1].blanks[1], "a new method");
+    EXPECT_EQ(state.records[1].blanks[2], "fast");
+    EXPECT_EQ(state.records[1].combos[1], 0);
+    EXPECT_EQ(state.records[1].choice, 0);
+}
+
+TEST_F(ReadBackTest, WorkedExampleInChinese)
+{
+    showPage(Chinese, gbk("本文描述了…，它(是/曾是)…。"));
+    EXPECT_EQ(pageLabels(), (std::vector<std::string>{gbk("本文描述了"), gbk("，它"), gbk("。")}));
+    const std::vector<BlankEdit *> blanks = pageBlanks();
+    ASSERT_EQ(blanks.size(), 2u);
+    typeInto(blanks[0], QString::fromUtf8("一种新方法"));
+    typeInto(blanks[1], QString::fromUtf8("快速的"));
+    QTest::keyClick(pageLists()[0], Qt::Key_Down); // a user's pick of the second item
+
+    click("btNext");
+
+    EXPECT_EQ(state.priSentence[1], gbk("本文描述了一种新方法，它曾是快速的。"));
+    EXPECT_EQ(state.records[1].blanks[1], gbk("一种新方法"));
+    EXPECT_EQ(state.records[1].combos[1], 1);
+}
+
+TEST_F(ReadBackTest, AsciiPunctuationInChineseKeepsTheCharacterBeforeIt)
+{
+    showPage(Chinese, gbk("…,(好/坏)."));
+    typeInto(pageBlanks()[0], QString::fromUtf8("方法"));
+    click("btNext");
+    EXPECT_EQ(state.priSentence[1], gbk("方法,好."));
+}
+
+TEST_F(ReadBackTest, TwoLanguagesNumberTheSlotsOnFromThePrimaryPattern)
+{
+    showPage(English, "A ... ( a / b ) ...", German, bytesOf(ANSI_CHARSET, "Ä ... ( c / d )"));
+    const std::vector<BlankEdit *> blanks = pageBlanks();
+    ASSERT_EQ(blanks.size(), 3u);
+    typeInto(blanks[0], QStringLiteral("one"));
+    typeInto(blanks[1], QStringLiteral("two"));
+    typeInto(blanks[2], QStringLiteral("drei"));
+    QTest::keyClick(pageLists()[1], Qt::Key_Down);
+
+    click("btNext");
+
+    EXPECT_EQ(state.priSentence[1], "A one a two ");
+    EXPECT_EQ(state.secSentence[1], bytesOf(ANSI_CHARSET, "Ä drei d "));
+    EXPECT_EQ(state.records[1].blanks[3], "drei");
+    EXPECT_EQ(state.records[1].combos[1], 0);
+    EXPECT_EQ(state.records[1].combos[2], 1);
+}
+
+TEST_F(ReadBackTest, ListWithoutSelectionGivesNoTextAndRecordsMinusOne)
+{
+    state.records[1].combos[1] = 5;
+    showPage(English, "x ( a / b ) y");
+    click("btNext");
+    EXPECT_EQ(state.priSentence[1], "x  y ");
+    EXPECT_EQ(state.records[1].combos[1], -1);
+}
+
+TEST_F(ReadBackTest, LabelGivesBackExactlyTheBytesOfThePattern)
+{
+    // Bytes that are no valid GBK text survive the page unchanged.
+    showPage(Chinese, std::string("\xFF\xFE") + gbk("…"));
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{"\xFF\xFE"});
+    click("btNext");
+    EXPECT_EQ(state.priSentence[1], "\xFF\xFE");
+}
+
+TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
+{
+    showPage(English, "... .");
+    BlankEdit *blank = pageBlanks()[0];
+    typeInto(blank, QString::fromUtf8("ab中文"));
+    EXPECT_EQ(blank->property("unencodable").toString(), QString::fromUtf8("中文"));
+    EXPECT_TRUE(blank->toolTip().contains(QString::fromUtf8("中文")));
+    EXPECT_FALSE(blank->styleSheet().isEmpty());
+
+    QTest::keyClick(blank, Qt::Key_Backspace);
+    EXPECT_EQ(blank->property("unencodable").toString(), QString::fromUtf8("中"));
+    QTest::keyClick(blank, Qt::Key_Backspace);
+    EXPECT_TRUE(blank->property("unencodable").toString().isEmpty());
+    EXPECT_TRUE(blank->toolTip().isEmpty());
+    EXPECT_TRUE(blank->styleSheet().isEmpty());
+}
+
+TEST_F(ReadBackTest, ChineseBlankTakesChineseUnmarked)
+{
+    showPage(Chinese, gbk("…"));
+    BlankEdit *blank = pageBlanks()[0];
+    typeInto(blank, QString::fromUtf8("方法"));
+    EXPECT_TRUE(blank->property("unencodable").toString().isEmpty());
+}
+
+TEST_F(ReadBackTest, BackStoresThePageAndShowingItAgainRestoresIt)
+{
+    state.priTemplate = makeTemplate({makeQuestion("q1", {}, {"..."}), makeQuestion("q2", {}, {"( a / b / c ) ..."}),
+                                      makeQuestion("k", {}, {"..."})});
+    showWizard();
+    click("btNext");
+    QTest::keyClick(pageLists()[0], Qt::Key_End);
+    typeInto(pageBlanks()[0], QStringLiteral("kept"));
+    click("btBack");
+    EXPECT_EQ(state.qNo, 1);
+    EXPECT_EQ(state.priSentence[2], "c kept ");
+    click("btNext");
+    EXPECT_EQ(pageLists()[0]->currentIndex(), 2);
+    EXPECT_EQ(pageBlanks()[0]->text(), QStringLiteral("kept"));
+}
+
+} // namespace
