@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands.h"
+
+#include "librarycheck.h"
+#include "librarytext.h"
+#include "setlistsource.h"
+
+#include "data/languagetable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int Failure = 1;
+
+std::optional<std::string> readWhole(const QString &path, QTextStream &err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << path << ": cannot read: " << file.errorString() << Qt::endl;
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+bool writeWhole(const QString &path, const std::string &bytes, QTextStream &err)
+{
+    QDir().mkpath(QFileInfo(path).path()); // the build writes into folders it has not made yet
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size())
+        && file.commit())
+        return true;
+    err << path << ": cannot write: " << file.errorString() << Qt::endl;
+    return false;
+}
+
+QString languageNames()
+{
+    QStringList stems;
+    for (const LanguageRow &row : LanguageTable)
+        stems += QString::fromLatin1(row.fileStem);
+    return stems.join(QStringLiteral(", "));
+}
+
+int languageOrComplain(const QString &path, QTextStream &err)
+{
+    const int row = languageOfFile(path);
+    if (row < 0)
+        err << path << ": the file name names no language (" << languageNames() << ")" << Qt::endl;
+    return row;
+}
+
+// Reports why a target is not written; true when there is nothing to report.
+bool refuseOnErrors(const Findings &findings, const QString &target, QTextStream &err)
+{
+    for (const Finding &finding : findings)
+        err << formatFinding(finding) << Qt::endl;
+    if (!hasErrors(findings))
+        return false;
+    err << target << ": not written" << Qt::endl;
+    return true;
+}
+
+using Reader = LibraryText (*)(const QString &, int, std::string_view, Findings &);
+using Writer = std::string (*)(const LibraryText &);
+
+int convertLibrary(const QString &source, const QString &target, Reader read, Writer write, QTextStream &err)
+{
+    const int row = languageOrComplain(source, err);
+    if (row < 0)
+        return Failure;
+    const std::optional<std::string> bytes = readWhole(source, err);
+    if (!bytes)
+        return Failure;
+    Findings findings;
+    const LibraryText text = read(source, row, *bytes, findings);
+    if (refuseOnErrors(findings, target, err))
+        return Failure;
+    return writeWhole(target, write(text), err) ? 0 : Failure;
+}
+
+bool isLibraryFile(const QFileInfo &info)
+{
+    return info.suffix() == QLatin1String("txt") || info.suffix() == QLatin1String("lib");
+}
+
+LibraryFile libraryFile(const QString &path, std::string bytes)
+{
+    return {path, QFileInfo(path).suffix() == QLatin1String("lib"), std::move(bytes)};
+}
+
+// The language files of a template-set folder: Chinese first, a source before its library.
+std::optional<std::vector<LibraryFile>> readSetFolder(const QString &path, QTextStream &err)
+{
+    QFileInfoList entries = QDir(path).entryInfoList(QDir::Files);
+    entries.removeIf([](const QFileInfo &info) {
+        return !isLibraryFile(info) || languageOfFile(info.fileName()) < 0;
+    });
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const int rowA = languageOfFile(a.fileName());
+        const int rowB = languageOfFile(b.fileName());
+        return rowA != rowB ? rowA < rowB : a.suffix() > b.suffix();
+    });
+    if (entries.isEmpty()) {
+        err << path << ": no language files (" << languageNames() << ", as .txt or .lib)" << Qt::endl;
+        return std::nullopt;
+    }
+    std::vector<LibraryFile> files;
+    for (const QFileInfo &info : entries) {
+        const QString file = QDir(path).filePath(info.fileName());
+        std::optional<std::string> bytes = readWhole(file, err);
+        if (!bytes)
+            return std::nullopt;
+        files.push_back(libraryFile(file, std::move(*bytes)));
+    }
+    return files;
+}
+
+std::optional<std::vector<LibraryFile>> readCheckPath(const QString &path, QTextStream &err)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return readSetFolder(path, err);
+    if (!info.exists()) {
+        err << path << ": no such file or folder" << Qt::endl;
+        return std::nullopt;
+    }
+    if (!isLibraryFile(info)) {
+        err << path << ": neither a source (.txt), a library (.lib) nor a template-set folder" << Qt::endl;
+        return std::nullopt;
+    }
+    if (languageOrComplain(path, err) < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes = readWhole(path, err);
+    if (!bytes)
+        return std::nullopt;
+    return std::vector<LibraryFile>{libraryFile(path, std::move(*bytes))};
+}
+
+} // namespace
+
+int encodeCommand(const QString &source, const QString &target, QTextStream &err)
+{
+    return convertLibrary(source, target, readSourceText, storedBytes, err);
+}
+
+int decodeCommand(const QString &source, const QString &target, QTextStream &err)
+{
+    return convertLibrary(source, target, readStoredText, sourceBytes, err);
+}
+
+int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
+{
+    int status = 0;
+    int errors = 0;
+    int warnings = 0;
+    for (const QString &path : paths) {
+        const std::optional<std::vector<LibraryFile>> set = readCheckPath(path, err);
+        if (!set) {
+            status = Failure;
+            continue;
+        }
+        for (const Finding &finding : checkTemplateSet(*set)) {
+            out << formatFinding(finding) << Qt::endl;
+            ++(finding.warning ? warnings : errors);
+        }
+    }
+    if (errors > 0 || warnings > 0)
+        err << errors << " error(s), " << warnings << " warning(s)" << Qt::endl;
+    return errors > 0 ? Failure : status;
+}
+
+int listCommand(const QString &source, const QString &target, QTextStream &err)
+{
+    const std::optional<std::string> bytes = readWhole(source, err);
+    if (!bytes)
+        return Failure;
+    Findings findings;
+    const std::string list = setListFromSource(source, *bytes, findings);
+    if (refuseOnErrors(findings, target, err))
+        return Failure;
+    return writeWhole(target, list, err) ? 0 : Failure;
+}

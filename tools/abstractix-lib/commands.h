@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The four commands of abstractix-lib. Each returns the process's exit code (0 on
+// success, 1 on any finding or failure) and explains every failure on `err`; a command
+// that fails writes no target file.
+
+/// Plain UTF-8 text to a stored library in the language's code page.
+int encodeCommand(const QString &source, const QString &target, QTextStream &err);
+
+/// A stored library to plain UTF-8 text, lines ended with LF.
+int decodeCommand(const QString &source, const QString &target, QTextStream &err);
+
+/// Checks sources, libraries and template-set folders; findings go to `out` as
+/// "file:line: message". Warnings alone do not fail the check.
+int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err);
+
+/// Writes list.lst from a UTF-8 source of line pairs (folder name, display name).
+int listCommand(const QString &source, const QString &target, QTextStream &err);
