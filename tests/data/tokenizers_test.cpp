@@ -14,7 +14,7 @@ struct SplitCase
     std::string rest;
 };
 
-const SplitCase WordCases[] = {
+const std::vector<SplitCase> WordCases = {
     {"", "", ""},
     {"   ", "", ""},
     {"abc", "abc", ""},
@@ -26,16 +26,7 @@ const SplitCase WordCases[] = {
     {"Sample:  two", "Sample:", " two"},
 };
 
-TEST(Tokenizers, NextWord)
-{
-    for (const SplitCase &c : WordCases) {
-        std::string source = c.source;
-        EXPECT_EQ(nextWord(source), c.token) << '"' << c.source << '"';
-        EXPECT_EQ(source, c.rest) << '"' << c.source << '"';
-    }
-}
-
-const SplitCase CharCases[] = {
+const std::vector<SplitCase> CharCases = {
     {"", "", ""},
     {"a", "a", ""},
     {"ab", "a", "b"},
@@ -47,13 +38,23 @@ const SplitCase CharCases[] = {
     {"a\xB1\xBE", "a", "\xB1\xBE"},
 };
 
-TEST(Tokenizers, NextChar)
+void expectSplits(std::string (*split)(std::string &), const std::vector<SplitCase> &cases)
 {
-    for (const SplitCase &c : CharCases) {
+    for (const SplitCase &c : cases) {
         std::string source = c.source;
-        EXPECT_EQ(nextChar(source), c.token) << '"' << c.source << '"';
+        EXPECT_EQ(split(source), c.token) << '"' << c.source << '"';
         EXPECT_EQ(source, c.rest) << '"' << c.source << '"';
     }
+}
+
+TEST(Tokenizers, NextWord)
+{
+    expectSplits(nextWord, WordCases);
+}
+
+TEST(Tokenizers, NextChar)
+{
+    expectSplits(nextChar, CharCases);
 }
 
 std::vector<std::string> allTokens(int charset, std::string source)
