@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/mainform.h"
+
+#include "app/windows.h"
+#include "data/languagetable.h"
+#include "data/setlist.h"
+#include "data/state.h"
+#include "data/textlines.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/formcolors.h"
+#include "dialogs/readme.h"
+#include "platform/codepage.h"
+#include "platform/colors.h"
+#include "platform/richlineeditor.h"
+#include "resources/resources.h"
+#include "ui_mainform.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShowEvent>
+
+TMainForm *MainForm = nullptr;
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::TMainForm)
+    , m_statusPanel(new QLabel)
+{
+    initResources();
+    m_ui->setupUi(this);
+    // The restored bounds; the window opens maximized.
+    setGeometry(170, 128, 610, 376);
+    m_statusPanel->setMinimumWidth(50);
+    m_ui->Status->addPermanentWidget(m_statusPanel, 1);
+    OpenDlg.filter = QString::fromUtf8("ZAVRO自定义模板 (*.ini)");
+    OpenDlg.defaultSuffix = QStringLiteral("ini");
+    setupColors();
+    m_ui->Editor->installEventFilter(this);
+    m_ui->Editor->setFocus();
+    FormCreate();
+    connectCommands();
+}
+
+TMainForm::~TMainForm()
+{
+    delete m_ui;
+}
+
+void TMainForm::setupColors()
+{
+    setFormColor(this, QPalette::Window, Colors::clGray);
+    setFormColor(m_ui->ToolBar1, QPalette::Window, Colors::cl3DLight);
+    setFormColor(m_ui->Status, QPalette::Window, Colors::clBtnFace);
+}
+
+void TMainForm::connectCommands()
+{
+    connect(m_ui->New1, &QAction::triggered, this, &TMainForm::New1Click);
+    connect(m_ui->Modifyabstract1, &QAction::triggered, this, &TMainForm::Modifyabstract1Click);
+    connect(m_ui->New2, &QAction::triggered, this, &TMainForm::New2Click);
+    connect(m_ui->N6, &QAction::triggered, this, &TMainForm::N6Click);
+    connect(m_ui->Saveas1, &QAction::triggered, this, &TMainForm::Saveas1Click);
+    connect(m_ui->Print1, &QAction::triggered, this, &TMainForm::Print1Click);
+    connect(m_ui->Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(m_ui->Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
+    connect(m_ui->Clear1, &QAction::triggered, this, &TMainForm::Clear1Click);
+    connect(m_ui->Copy1, &QAction::triggered, this, &TMainForm::Copy1Click);
+    connect(m_ui->N3, &QAction::triggered, this, &TMainForm::N3Click);
+    connect(m_ui->ReadmeFile1, &QAction::triggered, this, &TMainForm::ReadmeFile1Click);
+    connect(m_ui->AboutZAVRO1, &QAction::triggered, this, &TMainForm::AboutZAVRO1Click);
+
+    connect(m_ui->btnNew, &QToolButton::clicked, this, &TMainForm::btnNewClick);
+    connect(m_ui->btnSave, &QToolButton::clicked, this, &TMainForm::Saveas1Click);
+    connect(m_ui->btnCopy, &QToolButton::clicked, this, &TMainForm::Copy1Click);
+    connect(m_ui->btnPrint, &QToolButton::clicked, this, &TMainForm::Print1Click);
+
+    // A user's pick only: selecting an entry from code is no change.
+    connect(m_ui->cbLanguage, &QComboBox::activated, this, &TMainForm::cbLanguageChange);
+    connect(m_ui->cbTemplate, &QComboBox::activated, this, &TMainForm::cbTemplateChange);
+    connect(m_ui->Editor, &QTextEdit::textChanged, this, &TMainForm::EditorChange);
+}
+
+RichLineEditor *TMainForm::editor() const
+{
+    return m_ui->Editor;
+}
+
+QComboBox *TMainForm::primaryList() const
+{
+    return m_ui->cbPrimary;
+}
+
+QComboBox *TMainForm::secondaryList() const
+{
+    return m_ui->cbSecondary;
+}
+
+QString TMainForm::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+void TMainForm::setStatusText(const QString &text)
+{
+    m_statusPanel->setText(text);
+}
+
+void TMainForm::initRecord()
+{
+    ::initRecord(state);
+}
+
+std::string TMainForm::templatePathOf(int index)
+{
+    return state.startDir + '/' + state.setDirs[size_t(index)] + '/';
+}
+
+void TMainForm::FormCreate()
+{
+    state.startDir = QFile::encodeName(QDir::currentPath()).toStdString();
+    m_ui->Editor->clearLines();
+    m_ui->Editor->document()->clearUndoRedoStacks();
+    m_ui->Editor->document()->setModified(false);
+    m_ui->Editor->setAttributes(TextAttributes{.face = QStringLiteral("Arial"), .pointSize = 10, .charset = ANSI_CHARSET});
+    m_ui->cbTemplate->clear();
+    m_ui->cbLanguage->setCurrentIndex(0);
+    m_ui->cbPrimary->setCurrentIndex(0);
+    m_ui->cbSecondary->setCurrentIndex(0);
+    state.saved = true;
+    state.bilingual = false;
+
+    // A missing or unreadable list counts as an empty one.
+    const std::vector<TemplateSet> sets = readSetList(readFileBytes("list.lst").value_or(std::string()));
+    state.setCount = int32_t(sets.size());
+    for (size_t i = 0; i < sets.size(); ++i) {
+        state.setDirs[i] = sets[i].folder;
+        m_ui->cbTemplate->addItem(CodePage::toUnicode(GB2312_CHARSET, sets[i].displayName));
+    }
+    m_ui->cbTemplate->setCurrentIndex(sets.empty() ? -1 : 0);
+    state.templatePath = templatePathOf(0);
+    initRecord();
+}
+
+void TMainForm::FormShow()
+{
+    showForm(AboutBox);
+    while (AboutBox->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    // Spontaneous shows (restoring a minimized window) are no start-up.
+    if (!event->spontaneous())
+        FormShow();
+    QMainWindow::showEvent(event);
+}
+
+void TMainForm::cbLanguageChange()
+{
+    const bool twoLanguages = m_ui->cbLanguage->currentIndex() == 1;
+    state.bilingual = twoLanguages;
+    m_ui->cbSecondary->setEnabled(twoLanguages);
+    m_ui->lbSecondary->setEnabled(twoLanguages);
+}
+
+void TMainForm::cbTemplateChange()
+{
+    state.templatePath = templatePathOf(m_ui->cbTemplate->currentIndex());
+}
+
+void TMainForm::EditorChange()
+{
+    state.saved = false;
+    setStatusText(QString::fromUtf8("文件尚未保存。| File not yet saved."));
+}
+
+void TMainForm::FormCloseQuery(bool &canClose)
+{
+    if (state.saved) {
+        canClose = true;
+        return;
+    }
+    const QString question = QString::fromUtf8("文件尚未存盘。真的要退出吗?") + QLatin1Char('\r')
+                             + QStringLiteral("File not yet saved. Are you sure to exit?");
+    canClose = dialogs().confirm(this, QStringLiteral("Confirm"), question) == QMessageBox::Yes;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = false;
+    FormCloseQuery(canClose);
+    event->setAccepted(canClose);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu's shortcuts come before the editor's own keys: Ctrl+C copies the whole
+    // abstract, Ctrl+V and Ctrl+Z run Paste and Undo. Leaving the override unaccepted
+    // lets the shortcut through.
+    if (watched == m_ui->Editor && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : findChildren<QAction *>())
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+                return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::AboutZAVRO1Click()
+{
+    showForm(AboutBox);
+}
+
+void TMainForm::ReadmeFile1Click()
+{
+    showForm(Readme);
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::Undo1Click()
+{
+    m_ui->Editor->undo();
+}
+
+void TMainForm::Clear1Click()
+{
+    m_ui->Editor->clearLines();
+}
+
+void TMainForm::Copy1Click()
+{
+    QTextCursor cursor = m_ui->Editor->textCursor();
+    cursor.select(QTextCursor::Document);
+    m_ui->Editor->setTextCursor(cursor);
+    m_ui->Editor->copy();
+    cursor.movePosition(QTextCursor::Start);
+    m_ui->Editor->setTextCursor(cursor);
+    m_ui->Editor->ensureCursorVisible();
+}
+
+void TMainForm::N3Click()
+{
+    m_ui->Editor->paste();
+}
+
+void TMainForm::btnNewClick()
+{
+    New1Click();
+}
+
+// The commands on the abstract's libraries, documents and templates come with the wizard.
+void TMainForm::New1Click() {}
+void TMainForm::Modifyabstract1Click() {}
+void TMainForm::New2Click() {}
+void TMainForm::N6Click() {}
+void TMainForm::Saveas1Click() {}
+void TMainForm::Print1Click() {}

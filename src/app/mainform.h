@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class RichLineEditor;
+
+namespace Ui {
+class TMainForm;
+}
+
+/// The main window: the abstract's editor, the template-set and language lists, the
+/// menu and tool-bar commands, and the status panel that tells whether the abstract has
+/// been saved. Closing it ends the program.
+class TMainForm final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Builds the window hidden and runs FormCreate.
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    /// The abstract's editor, which the wizard writes.
+    RichLineEditor *editor() const;
+    /// The language lists; an entry's position is its LanguageTable row.
+    QComboBox *primaryList() const;
+    QComboBox *secondaryList() const;
+
+    /// The text of the status bar's one panel.
+    QString statusText() const;
+    void setStatusText(const QString &text);
+
+    /// Clears all answers and insertions.
+    void initRecord();
+
+    /// The save dialog's settings, shared by Save as and Save template; the name chosen
+    /// last is offered again.
+    FileDialogSetup SaveDlg;
+    /// The open dialog's settings for custom templates.
+    FileDialogSetup OpenDlg;
+
+public slots:
+    /// "退出(E&xit)": asks the window to close; FormCloseQuery decides.
+    void Exit1Click();
+    /// Start-up: the start directory, list.lst, the lists' first entries, cleared answers.
+    void FormCreate();
+    /// A pick in the language-mode list: one or two languages.
+    void cbLanguageChange();
+    void New1Click();
+    /// The tool bar's New button: the same as New abstract.
+    void btnNewClick();
+    /// Copies the whole abstract, whatever is selected, and puts the caret at its start.
+    void Copy1Click();
+    void Print1Click();
+    void Saveas1Click();
+    /// Asks before an unsaved abstract is lost; `canClose` is false unless it may close.
+    void FormCloseQuery(bool &canClose);
+    /// Any change of the editor's text marks the abstract unsaved.
+    void EditorChange();
+    /// A pick in the template-set list: the libraries come from that set from now on.
+    void cbTemplateChange();
+    /// Shows the About box, or brings it to the front.
+    void AboutZAVRO1Click();
+    void Undo1Click();
+    /// Pastes the clipboard at the caret.
+    void N3Click();
+    /// Empties the editor without asking.
+    void Clear1Click();
+    /// Shows the About box as the opening screen and returns once it has been dismissed.
+    void FormShow();
+    /// Shows the readme viewer, or brings it to the front.
+    void ReadmeFile1Click();
+    void New2Click();
+    void N6Click();
+    void Modifyabstract1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupColors();
+    void connectCommands();
+    /// startDir + "/" + the folder of template set `index` + "/".
+    static std::string templatePathOf(int index);
+
+    Ui::TMainForm *m_ui;
+    QLabel *m_statusPanel;
+};
+
+/// The main window, created first at start-up.
+extern TMainForm *MainForm;

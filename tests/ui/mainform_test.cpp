@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window at work: the language-mode and template-set lists, the saved flag and
+// its status text, the close question and the menu's shortcuts in the editor.
+#include "app/mainform.h"
+#include "data/state.h"
+#include "platform/richlineeditor.h"
+#include "ui/windowsfixture.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+const QString NotSaved = QString::fromUtf8("文件尚未保存。| File not yet saved.");
+
+class MainWindow : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        writeFile(QStringLiteral("list.lst"), "sci\r\nScience\r\nmed\r\nMedicine\r\n");
+        createWindows();
+        showMainWindow();
+        MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    }
+
+    template <typename T = QWidget>
+    static T *control(const char *name)
+    {
+        return MainForm->findChild<T *>(QString::fromUtf8(name));
+    }
+};
+
+/// Picks entry `index` of `list` with the mouse in its drop-down list.
+void pickWithMouse(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // An item may be wider than the list's visible part.
+    const QPoint item(view->viewport()->width() / 2, view->visualRect(view->model()->index(index, 0)).center().y());
+    // The list takes a release only after the mouse has moved in it.
+    QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight());
+    QTest::mouseMove(view->viewport(), item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
+}
+
+void pickWithKeyboard(QComboBox *list, int index)
+{
+    list->setFocus();
+    while (list->currentIndex() < index)
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index)
+        QTest::keyClick(list, Qt::Key_Up);
+}
+
+using Pick = void (*)(QComboBox *, int);
+
+struct PickCase
+{
+    const char *name;
+    Pick pick;
+};
+
+class ListPick : public MainWindow, public testing::WithParamInterface<PickCase>
+{
+};
+
+TEST_P(ListPick, LanguageModeEnablesTheSecondaryLanguage)
+{
+    auto *mode = control<QComboBox>("cbLanguage");
+    auto *secondary = control<QComboBox>("cbSecondary");
+    auto *secondaryLabel = control<QLabel>("lbSecondary");
+    MainForm->primaryList()->setCurrentIndex(3);
+
+    GetParam().pick(mode, 1);
+    EXPECT_TRUE(state.bilingual);
+    EXPECT_TRUE(secondary->isEnabled());
+    EXPECT_TRUE(secondaryLabel->isEnabled());
+    EXPECT_EQ(MainForm->primaryList()->currentIndex(), 3);
+    EXPECT_EQ(secondary->currentIndex(), 0);
+
+    GetParam().pick(mode, 0);
+    EXPECT_FALSE(state.bilingual);
+    EXPECT_FALSE(secondary->isEnabled());
+    EXPECT_FALSE(secondaryLabel->isEnabled());
+    EXPECT_EQ(MainForm->primaryList()->currentIndex(), 3);
+}
+
+TEST_P(ListPick, TemplateSetChoosesTheTemplatePath)
+{
+    const std::string startDir = QFile::encodeName(QDir::currentPath()).toStdString();
+    GetParam().pick(control<QComboBox>("cbTemplate"), 1);
+    EXPECT_EQ(state.templatePath, startDir + "/med/");
+    GetParam().pick(control<QComboBox>("cbTemplate"), 0);
+    EXPECT_EQ(state.templatePath, startDir + "/sci/");
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, ListPick,
+                         testing::Values(PickCase{"Mouse", &pickWithMouse},
+                                         PickCase{"Keyboard", &pickWithKeyboard}),
+                         [](const testing::TestParamInfo<PickCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, SelectingFromCodeIsNoPick)
+{
+    control<QComboBox>("cbLanguage")->setCurrentIndex(1);
+    control<QComboBox>("cbTemplate")->setCurrentIndex(1);
+    EXPECT_FALSE(state.bilingual);
+    EXPECT_FALSE(control("cbSecondary")->isEnabled());
+    EXPECT_EQ(state.templatePath.substr(state.templatePath.size() - 5), "/sci/");
+}
+
+struct EditCase
+{
+    const char *name;
+    std::function<void()> prepare; ///< runs before the abstract counts as saved
+    std::function<void()> edit;
+};
+
+class EditorChange : public MainWindow, public testing::WithParamInterface<EditCase>
+{
+};
+
+TEST_P(EditorChange, MarksTheAbstractUnsaved)
+{
+    MainForm->editor()->setFocus();
+    GetParam().prepare();
+    state.saved = true;
+    MainForm->setStatusText(QString());
+
+    GetParam().edit();
+    EXPECT_FALSE(state.saved);
+    EXPECT_EQ(MainForm->statusText(), NotSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditorChange,
+    testing::Values(
+        EditCase{"Typing", [] {}, [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("Abstract")); }},
+        EditCase{"WizardWritesALine", [] {}, [] { MainForm->editor()->addLine("Background."); }},
+        EditCase{"Clear", [] { MainForm->editor()->addLine("Background."); }, [] { MainForm->Clear1Click(); }},
+        EditCase{"Paste",
+                 [] { QApplication::clipboard()->setText(QStringLiteral("pasted")); },
+                 [] { MainForm->N3Click(); }},
+        EditCase{"Undo",
+                 [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("typed")); },
+                 [] { MainForm->Undo1Click(); }}),
+    [](const testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, CopyingChangesNothing)
+{
+    MainForm->editor()->addLine("Background.");
+    state.saved = true;
+    MainForm->setStatusText(QString());
+    MainForm->Copy1Click();
+    EXPECT_TRUE(state.saved);
+    EXPECT_EQ(MainForm->statusText(), QString());
+}
+
+struct CloseCase
+{
+    const char *name;
+    bool edited;
+    QMessageBox::StandardButton answer;
+    bool asks;
+    bool closes;
+};
+
+class CloseQuery : public MainWindow, public testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(CloseQuery, AsksBeforeAnUnsavedAbstractIsLost)
+{
+    for (const auto &close : std::vector<std::function<void()>>{[] { MainForm->close(); },
+                                                                [] { MainForm->Exit1Click(); }}) {
+        if (!MainForm->isVisible())
+            showMainWindow();
+        state.saved = true;
+        if (GetParam().edited)
+            QTest::keyClicks(MainForm->editor(), QStringLiteral("x"));
+        m_dialogs.clearCalls();
+        m_dialogs.queueConfirm(GetParam().answer);
+
+        close();
+
+        const auto questions = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm);
+        ASSERT_EQ(questions.size(), GetParam().asks ? 1u : 0u);
+        if (GetParam().asks) {
+            EXPECT_EQ(questions[0].title, QStringLiteral("Confirm"));
+            EXPECT_EQ(questions[0].text, QString::fromUtf8("文件尚未存盘。真的要退出吗?\rFile not yet saved. Are "
+                                                           "you sure to exit?"));
+        }
+        EXPECT_EQ(MainForm->isVisible(), !GetParam().closes);
+        EXPECT_EQ(MainForm->editor()->lineCount() > 0, GetParam().edited);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuery,
+                         testing::Values(CloseCase{"Saved", false, QMessageBox::Cancel, false, true},
+                                         CloseCase{"Yes", true, QMessageBox::Yes, true, true},
+                                         CloseCase{"No", true, QMessageBox::No, true, false},
+                                         CloseCase{"Cancel", true, QMessageBox::Cancel, true, false}),
+                         [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+struct ShortcutCase
+{
+    const char *name;
+    Qt::Key key;
+    const char *action;
+};
+
+class EditorShortcut : public MainWindow, public testing::WithParamInterface<ShortcutCase>
+{
+};
+
+TEST_P(EditorShortcut, RunsTheMenuCommand)
+{
+    MainForm->editor()->setFocus();
+    QTest::keyClicks(MainForm->editor(), QStringLiteral("text"));
+    QSignalSpy triggered(control<QAction>(GetParam().action), &QAction::triggered);
+    QTest::keyClick(MainForm->editor(), GetParam().key, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditorShortcut,
+                         testing::Values(ShortcutCase{"Copy", Qt::Key_C, "Copy1"},
+                                         ShortcutCase{"Paste", Qt::Key_V, "N3"},
+                                         ShortcutCase{"Undo", Qt::Key_Z, "Undo1"}),
+                         [](const testing::TestParamInfo<ShortcutCase> &info) { return std::string(info.param.name); });
+
+struct CopyCase
+{
+    const char *name;
+    std::function<void()> copy;
+};
+
+class CopyWhole : public MainWindow, public testing::WithParamInterface<CopyCase>
+{
+};
+
+TEST_P(CopyWhole, CopiesTheWholeAbstractAndPutsTheCaretAtItsStart)
+{
+    RichLineEditor *editor = MainForm->editor();
+    editor->addLine("Background of the study.");
+    editor->addLine("Methods used.");
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    editor->setFocus();
+    QApplication::clipboard()->clear();
+
+    GetParam().copy();
+
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Background of the study.\nMethods used."));
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+    EXPECT_EQ(editor->textCursor().position(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CopyWhole,
+    testing::Values(CopyCase{"CtrlC", [] { QTest::keyClick(MainForm->editor(), Qt::Key_C, Qt::ControlModifier); }},
+                    CopyCase{"Menu", [] { MainForm->findChild<QAction *>(QStringLiteral("Copy1"))->trigger(); }},
+                    CopyCase{"ToolBar",
+                             [] {
+                                 QTest::mouseClick(MainForm->findChild<QToolButton *>(QStringLiteral("btnCopy")),
+                                                   Qt::LeftButton);
+                             }}),
+    [](const testing::TestParamInfo<CopyCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, PasteAndUndoByKeyboardAct)
+{
+    RichLineEditor *editor = MainForm->editor();
+    editor->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("pasted"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QString());
+}
+
+} // namespace

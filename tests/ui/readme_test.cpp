@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The readme viewer: readme.rtf of the start directory read on every opening.
+#include "app/mainform.h"
+#include "data/state.h"
+#include "dialogs/readme.h"
+#include "ui/windowsfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <string>
+
+namespace {
+
+class ReadmeTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        createWindows();
+    }
+
+    static QTextEdit *view() { return Readme->findChild<QTextEdit *>(QStringLiteral("RichEdit1")); }
+
+    /// Opens the viewer from the main window's menu and waits until it is on the screen.
+    static void open()
+    {
+        MainForm->ReadmeFile1Click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Readme));
+    }
+};
+
+struct ReadmeCase
+{
+    const char *name;
+    std::string file;
+    QString text;
+};
+
+class ReadmeContent : public ReadmeTest, public testing::WithParamInterface<ReadmeCase>
+{
+};
+
+TEST_P(ReadmeContent, ShowsTheFile)
+{
+    writeFile(QStringLiteral("readme.rtf"), GetParam().file);
+    open();
+    EXPECT_EQ(view()->toPlainText(), GetParam().text);
+    EXPECT_TRUE(m_dialogs.calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadmeContent,
+    testing::Values(
+        ReadmeCase{"Paragraphs", R"({\rtf1\ansi First line.\par Second line.\par})",
+                   QStringLiteral("First line.\nSecond line.\n")},
+        ReadmeCase{"ChineseByGbkBytes",
+                   R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 SimSun;}}\f0 \'d7\'ab\'c1\'e9})",
+                   QString::fromUtf8("撰灵")},
+        ReadmeCase{"RussianByWindows1251Bytes",
+                   R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 Arial;}}\f0 \'cf\'f0\'e8\'e2\'e5\'f2})",
+                   QString::fromUtf8("Привет")},
+        ReadmeCase{"UnicodeEscapes", R"({\rtf1\ansi\uc1 Caf\u233?, \u25776?\u28789?})", QString::fromUtf8("Café, 撰灵")},
+        ReadmeCase{"PlainText", "Not RTF at all.\nSecond line.", QStringLiteral("Not RTF at all.\nSecond line.")}),
+    [](const testing::TestParamInfo<ReadmeCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ReadmeTest, KeepsTheFormatting)
+{
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1\ansi plain \b bold\b0  \i italic\i0})");
+    open();
+    QTextCursor cursor(view()->document());
+    cursor.setPosition(8); // inside "bold"
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    cursor.setPosition(15); // inside "italic"
+    EXPECT_TRUE(cursor.charFormat().fontItalic());
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ReadmeTest, ReadsTheFileAgainOnEveryOpeningOnly)
+{
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1 First edition.})");
+    open();
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("First edition."));
+
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1 Second edition.})");
+    MainForm->ReadmeFile1Click(); // already open: only brought to the front
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("First edition."));
+
+    Readme->findChild<QAction *>(QStringLiteral("Close1"))->trigger();
+    EXPECT_FALSE(Readme->isVisible());
+    open();
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("Second edition."));
+}
+
+TEST_F(ReadmeTest, ReadsFromTheStartDirectoryWhereverTheCurrentOneIs)
+{
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1 From the start directory.})");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    open();
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("From the start directory."));
+}
+
+TEST_F(ReadmeTest, MissingFileIsReportedAndThePreviousContentStays)
+{
+    open();
+    auto errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].title, QString::fromUtf8("撰灵 - Abstractix"));
+    EXPECT_TRUE(errors[0].text.contains(QDir(m_startDir.path()).filePath(QStringLiteral("readme.rtf")))) << errors[0].text.toStdString();
+    EXPECT_TRUE(Readme->isVisible());
+    EXPECT_EQ(view()->toPlainText(), QString());
+
+    Readme->close();
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1 Shown once.})");
+    open();
+    Readme->close();
+    ASSERT_TRUE(QFile::remove(m_startDir.filePath(QStringLiteral("readme.rtf"))));
+    m_dialogs.clearCalls();
+    open();
+    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size(), 1u);
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("Shown once."));
+}
+
+TEST_F(ReadmeTest, LooksLikeTheViewer)
+{
+    writeFile(QStringLiteral("readme.rtf"), "text");
+    open();
+    EXPECT_EQ(Readme->windowTitle(), QString::fromUtf8("撰灵系统说明文件"));
+    EXPECT_EQ(Readme->size(), QSize(544, 375));
+    EXPECT_TRUE(view()->isReadOnly());
+    EXPECT_EQ(view()->palette().color(QPalette::Base), QColor(255, 255, 230));
+    EXPECT_EQ(Readme->findChild<QAction *>(QStringLiteral("Close1"))->text(), QString::fromUtf8("关闭说明窗口(&Close)"));
+}
+
+} // namespace
