@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace CodePage {
 
 const char *name(int charset)
@@ -22,6 +24,9 @@ const char *name(int charset)
 
 QString toUnicode(int charset, std::string_view bytes)
 {
+    // Every code page here keeps ASCII as it is; most texts need no converter.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     QStringDecoder decoder(name(charset));
     return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
