@@ -87,6 +87,11 @@ int charsetHolding(QStringView text)
     return -1;
 }
 
+bool isDoubleByte(int charset)
+{
+    return charset == 128 || charset == 129 || charset == GB2312_CHARSET || charset == 136;
+}
+
 bool isProgramCharset(int charset)
 {
     return charset == ANSI_CHARSET || charset == RUSSIAN_CHARSET || charset == GB2312_CHARSET;

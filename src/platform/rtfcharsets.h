@@ -25,6 +25,10 @@ int charsetOfCodePage(int codePage);
 /// 134 GBK) whose code page holds all of `text`, or -1 when none does.
 int charsetHolding(QStringView text);
 
+/// Whether the code page of `charset` writes characters in two bytes (GBK, Shift-JIS,
+/// Big5, Korean).
+bool isDoubleByte(int charset);
+
 /// Whether `charset` is one of the program's three character sets.
 bool isProgramCharset(int charset);
 

@@ -15,6 +15,8 @@ enum class RtfWord {
     // characters
     Plain, Bold, Italic, Underline, UnderlineNone, FontSize, Color, Font,
     UnicodeSkip, Unicode,
+    // the fonts for Western and for double-byte text: \loch \hich \dbch with \afN
+    SingleByteText, DoubleByteText, AssociatedFont,
     // paragraphs
     Pard, Par, Line, Tab, Cell,
     AlignLeft, AlignCenter, AlignRight, AlignJustify,

@@ -30,6 +30,12 @@ constexpr int MaxTwips = 31680; // 22 inches, the widest page that word processo
 
 enum class Destination { Body, Skip, FontTable, ColorTable };
 
+// Control characters are not text; a tab is.
+bool isText(char c)
+{
+    return (uchar(c) >= 0x20 && c != 0x7F) || c == '\t';
+}
+
 struct Font
 {
     QByteArray name;
@@ -60,6 +66,8 @@ struct State
     bool italic = false;
     bool underline = false;
     int unicodeSkip = 1;
+    bool doubleByteText = false; // \dbch: \af names the font of double-byte text
+    int doubleByteFont = -1;
     Paragraph paragraph;
 };
 
@@ -93,9 +101,12 @@ private:
     void flushText();
     void paragraphEnd();
     void applyParagraph();
+    const Font *fontOf(int index) const;
     const Font *currentFont() const;
-    const char *currentCodec() const;
+    const Font *doubleByteFont() const;
+    const char *codecOf(const Font *font) const;
     QTextCharFormat currentFormat() const;
+    QTextCharFormat formatOf(const Font *font) const;
 
     RtfTokenizer m_tokens;
     QTextCursor &m_cursor;
@@ -330,6 +341,7 @@ void RtfReader::characterWord(const RtfWordInfo &info, const RtfToken &token)
     switch (info.word) {
     case RtfWord::Plain:
         changed.font = -1;
+        changed.doubleByteFont = -1;
         changed.halfPoints = DefaultHalfPoints;
         changed.color = 0;
         changed.bold = changed.italic = changed.underline = false;
@@ -355,6 +367,14 @@ void RtfReader::characterWord(const RtfWordInfo &info, const RtfToken &token)
         break;
     case RtfWord::Font:
         changed.font = token.hasParameter ? token.parameter : -1;
+        break;
+    case RtfWord::SingleByteText:
+    case RtfWord::DoubleByteText:
+        changed.doubleByteText = info.word == RtfWord::DoubleByteText;
+        break;
+    case RtfWord::AssociatedFont:
+        if (changed.doubleByteText)
+            changed.doubleByteFont = token.parameter;
         break;
     default:
         return;
@@ -440,9 +460,8 @@ void RtfReader::text(QByteArrayView bytes)
 {
     switch (state().destination) {
     case Destination::Body:
-        // Control characters are not text; a tab is.
         for (char c : bytes) {
-            if (uchar(c) >= 0x20 || c == '\t')
+            if (isText(c))
                 m_bytes += c;
         }
         break;
@@ -479,8 +498,7 @@ void RtfReader::finishFontName()
     if (found == m_fonts.end() || found->second.named)
         return;
     Font &font = found->second;
-    const char *codec = RtfCharsets::codecOfCharset(font.charset);
-    QStringDecoder decoder(codec ? codec : RtfCharsets::codecOfCodePage(m_codePage));
+    QStringDecoder decoder(codecOf(&font));
     font.face = QString(decoder.decode(font.name)).trimmed();
     font.name.clear();
     font.named = true;
@@ -509,9 +527,19 @@ void RtfReader::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    QStringDecoder decoder(currentCodec());
-    m_text += decoder.decode(m_bytes);
+    // Word processors write double-byte text in the font of Western text, naming the
+    // font that holds it with \dbch\afN.
+    const Font *doubleByte = doubleByteFont();
+    QStringDecoder decoder(codecOf(doubleByte ? doubleByte : currentFont()));
+    const QString text = decoder.decode(m_bytes);
     m_bytes.clear();
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (doubleByte && !ascii) {
+        flushText();
+        m_cursor.insertText(text, formatOf(doubleByte));
+    } else {
+        m_text += text;
+    }
 }
 
 void RtfReader::flushText()
@@ -526,7 +554,7 @@ void RtfReader::flushText()
         const bool paired = c.isHighSurrogate() ? i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate()
                             : c.isLowSurrogate() ? i > 0 && m_text.at(i - 1).isHighSurrogate()
                                                  : true;
-        if (!paired || c == QChar::ObjectReplacementCharacter || (c.unicode() < 0x20 && c != u'\t'))
+        if (!paired || c == QChar::ObjectReplacementCharacter || (c.unicode() < 0x80 && !isText(char(c.unicode()))))
             m_text[i] = QChar::ReplacementCharacter;
     }
     m_cursor.insertText(m_text, currentFormat());
@@ -556,24 +584,44 @@ void RtfReader::applyParagraph()
     m_cursor.mergeBlockFormat(format);
 }
 
-const Font *RtfReader::currentFont() const
+const Font *RtfReader::fontOf(int index) const
 {
-    const int index = m_states.back().font < 0 ? m_defaultFont : m_states.back().font;
     const auto found = m_fonts.find(index);
     return found == m_fonts.end() ? nullptr : &found->second;
 }
 
-const char *RtfReader::currentCodec() const
+const Font *RtfReader::currentFont() const
 {
-    const Font *font = currentFont();
+    return fontOf(m_states.back().font < 0 ? m_defaultFont : m_states.back().font);
+}
+
+// The \dbch font, when it holds double-byte text and the current font does not.
+const Font *RtfReader::doubleByteFont() const
+{
+    const Font *font = fontOf(m_states.back().doubleByteFont);
+    if (!font || !RtfCharsets::isDoubleByte(font->charset))
+        return nullptr;
+    const Font *current = currentFont();
+    const bool currentHolds = current && current->charset != RtfCharsets::DefaultCharset
+                                  ? RtfCharsets::isDoubleByte(current->charset)
+                                  : RtfCharsets::isDoubleByte(RtfCharsets::charsetOfCodePage(m_codePage));
+    return currentHolds ? nullptr : font;
+}
+
+const char *RtfReader::codecOf(const Font *font) const
+{
     const char *codec = font ? RtfCharsets::codecOfCharset(font->charset) : nullptr;
     return codec ? codec : RtfCharsets::codecOfCodePage(m_codePage);
 }
 
 QTextCharFormat RtfReader::currentFormat() const
 {
+    return formatOf(currentFont());
+}
+
+QTextCharFormat RtfReader::formatOf(const Font *font) const
+{
     const State &current = m_states.back();
-    const Font *font = currentFont();
     QTextCharFormat format;
     if (font && !font->face.isEmpty())
         format.setFontFamilies(QStringList{font->face});

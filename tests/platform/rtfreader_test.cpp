@@ -231,6 +231,35 @@ TEST(RtfReader, ReadsParagraphFormatting)
     EXPECT_DOUBLE_EQ(last.leftMargin(), 0);
 }
 
+// A document as word processors write it: font hints for each script, destinations of
+// their own, fields, pictures and list text.
+TEST(RtfReader, ReadsAWordProcessorsDocument)
+{
+    const auto document = readDocument(
+        R"({\rtf1\adeflang1025\ansi\ansicpg936\uc2\adeff0\deff0\stshfdbch13\deflang1033\deflangfe2052)"
+        R"({\fonttbl{\f0\froman\fcharset0\fprq2{\*\panose 02020603050405020304}Times New Roman;})"
+        R"({\f13\fbidi \fnil\fcharset134\fprq2{\*\panose 02010600030101010101}\'cb\'ce\'cc\'e5{\*\falt SimSun};})"
+        R"({\f39\fswiss\fcharset204\fprq2 Arial Cyr;}}{\colortbl;\red0\green0\blue0;\red0\green0\blue255;})"
+        R"({\stylesheet{\ql \fs21\snext0 Normal;}}{\*\rsidtbl \rsid1}{\info{\title Abstract}{\creatim\yr2024}})"
+        R"({\header \pard\plain head\par}\pard\plain \qj\sb120 \fs21\loch\af0\hich\af0\dbch\af13 )"
+        R"({\rtlch\fcs1 \af0 \ltrch\fcs0 \b\f13\cf2\hich\af0\dbch\af13\loch\f0 \'d5\'aa\'d2\'aa\'a3\'ba})"
+        R"({\f13 \u26412\'b1\'be\u25991\'ce\'c4}{\f39\uc1\u1040\'c0\u1085\'ed})"
+        R"({\field{\*\fldinst {HYPERLINK "http://example.org/"}}{\fldrslt {\ul\cf2 link}}}\tab)"
+        R"({\*\shppict{\pict{\*\picprop}\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8\bin4 {}\}}}\par)"
+        R"({\pntext\f0 1.\tab}\pard\fi-360\li720 item\par{\*\themedata 504b0304}})");
+    EXPECT_EQ(blockTexts(*document),
+              (QStringList{utf8("摘要：本文Ан" "link\t"), utf8("1.\titem"), QString()}));
+    const std::vector<RunInfo> runs = documentRuns(*document);
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].face, utf8("宋体"));
+    EXPECT_EQ(runs[0].charset, GB2312_CHARSET);
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_EQ(runs[0].color, qRgb(0, 0, 255));
+    EXPECT_EQ(runs[2].face, QStringLiteral("Arial Cyr"));
+    EXPECT_EQ(runs[2].charset, RUSSIAN_CHARSET);
+    EXPECT_EQ(document->begin().blockFormat().alignment(), Qt::AlignJustify);
+}
+
 TEST(RtfReader, ScopesFormattingByGroup)
 {
     const auto document = readDocument(R"({\rtf1 a{\b b{\i c}d}e})");
