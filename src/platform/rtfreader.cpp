@@ -92,7 +92,9 @@ private:
     void text(QByteArrayView bytes);
     void byte(char value);
 
+    Font *unnamedTableFont();
     void fontTableText(QByteArrayView bytes);
+    void decodeFontName(Font &font) const;
     void finishFontName();
     void colorTableText(QByteArrayView bytes);
 
@@ -312,14 +314,13 @@ void RtfReader::characterWord(const RtfWordInfo &info, const RtfToken &token)
 {
     const bool on = !token.hasParameter || token.parameter != 0;
     switch (info.word) {
-    case RtfWord::Unicode:
-        if (state().destination == Destination::Body) {
-            const int value = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
-            if (value >= 0 && value <= 0x10FFFF)
-                appendCharacter(char32_t(value));
-        }
+    case RtfWord::Unicode: {
+        const int value = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (value >= 0 && value <= 0x10FFFF)
+            appendCharacter(char32_t(value));
         m_skip = state().unicodeSkip;
         return;
+    }
     case RtfWord::UnicodeSkip:
         state().unicodeSkip = std::max(token.parameter, 0);
         return;
@@ -481,27 +482,37 @@ void RtfReader::byte(char value)
     text(QByteArrayView(&value, 1));
 }
 
-void RtfReader::fontTableText(QByteArrayView bytes)
+Font *RtfReader::unnamedTableFont()
 {
     const auto font = m_fonts.find(m_tableFont);
-    if (font == m_fonts.end() || font->second.named)
+    return font == m_fonts.end() || font->second.named ? nullptr : &font->second;
+}
+
+void RtfReader::fontTableText(QByteArrayView bytes)
+{
+    Font *font = unnamedTableFont();
+    if (!font)
         return;
     const qsizetype end = bytes.indexOf(';');
-    font->second.name += end < 0 ? bytes : bytes.first(end);
+    font->name += end < 0 ? bytes : bytes.first(end);
     if (end >= 0)
         finishFontName();
 }
 
+void RtfReader::decodeFontName(Font &font) const
+{
+    QStringDecoder decoder(codecOf(&font));
+    font.face += decoder.decode(font.name);
+    font.name.clear();
+}
+
 void RtfReader::finishFontName()
 {
-    const auto found = m_fonts.find(m_tableFont);
-    if (found == m_fonts.end() || found->second.named)
-        return;
-    Font &font = found->second;
-    QStringDecoder decoder(codecOf(&font));
-    font.face = QString(decoder.decode(font.name)).trimmed();
-    font.name.clear();
-    font.named = true;
+    if (Font *font = unnamedTableFont()) {
+        decodeFontName(*font);
+        font->face = font->face.trimmed();
+        font->named = true;
+    }
 }
 
 void RtfReader::colorTableText(QByteArrayView bytes)
@@ -517,6 +528,14 @@ void RtfReader::colorTableText(QByteArrayView bytes)
 
 void RtfReader::appendCharacter(char32_t character)
 {
+    if (state().destination == Destination::FontTable) {
+        // A face name may hold characters that its code page lacks.
+        if (Font *font = unnamedTableFont()) {
+            decodeFontName(*font);
+            font->face += QString::fromUcs4(&character, 1);
+        }
+        return;
+    }
     if (state().destination != Destination::Body)
         return;
     flushBytes();

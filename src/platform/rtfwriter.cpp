@@ -44,6 +44,13 @@ QByteArray hexByte(char byte)
     return "\\'" + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
 }
 
+// A UTF-16 unit as \uN, whose N is a signed 16-bit number.
+QByteArray unicodeWord(QChar unit)
+{
+    const int value = unit.unicode();
+    return "\\u" + QByteArray::number(value > 32767 ? value - 65536 : value);
+}
+
 bool isAscii(QStringView character)
 {
     return character.size() == 1 && character.at(0).unicode() < 0x80;
@@ -129,6 +136,7 @@ private:
     int fontIndex(const QTextCharFormat &format, int charset);
     int colorIndex(const QTextCharFormat &format);
     int halfPointsOf(const QTextCharFormat &format) const;
+    static QByteArray faceName(const FontEntry &font);
     QByteArray fontTable() const;
     QByteArray colorTable() const;
 
@@ -253,8 +261,7 @@ void RtfWriter::writeCharacter(QStringView character, int charset)
         const CodePage::Encoded encoded = CodePage::fromUnicode(charset, character.toString());
         writeUnicodeSkip(encoded.ok() ? int(encoded.bytes.size()) : 1);
         for (QChar unit : character) {
-            const int value = unit.unicode();
-            writeWord("\\u", value > 32767 ? value - 65536 : value);
+            m_body += unicodeWord(unit);
             if (!encoded.ok())
                 m_body += '?';
         }
@@ -311,23 +318,39 @@ int RtfWriter::halfPointsOf(const QTextCharFormat &format) const
     return points > 0 ? qRound(points * 2) : 24;
 }
 
+// The face in the font's own code page, up to the ';' that ends it; a character that
+// the code page lacks as \uN.
+QByteArray RtfWriter::faceName(const FontEntry &font)
+{
+    QByteArray name;
+    for (qsizetype i = 0; i < font.face.size();) {
+        const QStringView character = codePointAt(font.face, i);
+        i += character.size();
+        const CodePage::Encoded encoded = CodePage::fromUnicode(font.charset, character.toString());
+        if (!encoded.ok()) {
+            for (QChar unit : character)
+                name += unicodeWord(unit) + '?';
+            continue;
+        }
+        for (char byte : encoded.bytes) {
+            if (byte == '\\' || byte == '{' || byte == '}')
+                name += '\\';
+            if (uchar(byte) >= 0x80)
+                name += hexByte(byte);
+            else if (byte != ';' && uchar(byte) >= 0x20)
+                name += byte;
+        }
+    }
+    return name;
+}
+
 QByteArray RtfWriter::fontTable() const
 {
     QByteArray table = "{\\fonttbl";
     for (size_t i = 0; i < m_fonts.size(); ++i) {
         const FontEntry &font = m_fonts[i];
         table += "{\\f" + QByteArray::number(qulonglong(i)) + familyOf(font.face, font.charset) + "\\fcharset"
-                 + QByteArray::number(font.charset) + ' ';
-        // The face in the font's own code page; a reader takes it up to the ';'.
-        for (char byte : CodePage::fromUnicode(font.charset, font.face).bytes) {
-            if (byte == '\\' || byte == '{' || byte == '}')
-                table += '\\';
-            if (uchar(byte) >= 0x80)
-                table += hexByte(byte);
-            else if (byte != ';' && uchar(byte) >= 0x20)
-                table += byte;
-        }
-        table += ";}";
+                 + QByteArray::number(font.charset) + ' ' + faceName(font) + ";}";
     }
     return table + '}';
 }

@@ -95,6 +95,43 @@ TEST(RtfReader, DecodesBytesByTheFontsCharacterSet)
     EXPECT_EQ(documentRuns(*document), expected);
 }
 
+TEST(RtfReader, ReadsTheCodePagesOfOtherCharacterSets)
+{
+    const struct
+    {
+        int charset;
+        const char *bytes;
+        const char *text;
+    } cases[] = {
+        {128, R"(\'82\'a0\'8a\'bf)", "あ漢"},   {136, R"(\'a4\'a4\'a4\'e5)", "中文"},
+        {238, R"(\'b9\'e6)", "ąć"},          {161, R"(\'e1\'e2)", "αβ"},
+        {2, R"(\'b7)", "·"},                  {255, R"(\'e9)", "é"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QByteArray rtf = R"({\rtf1{\fonttbl{\f0\fcharset)" + QByteArray::number(c.charset) + R"( Face;}}\f0 )"
+                               + c.bytes + '}';
+        const auto document = readDocument(rtf);
+        const std::vector<RunInfo> runs = documentRuns(*document);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, utf8(c.text));
+        EXPECT_EQ(runs[0].charset, c.charset);
+    }
+}
+
+TEST(RtfReader, ReadsFaceNamesInAnyCodePage)
+{
+    const auto document = readDocument(
+        R"({\rtf1{\fonttbl{\f0\fcharset0 \u23435?\u20307? x;}{\f1\fcharset204 \'d8\'f0\'e8\'f4\'f2;})"
+        R"({\f2\fcharset134{\*\panose 0201}\'cb\'ce\'cc\'e5{\*\falt SimSun};}{\f3 Unfinished}}\f0 a\f1 b\f2 c\f3 d})");
+    const std::vector<RunInfo> runs = documentRuns(*document);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].face, utf8("宋体 x"));
+    EXPECT_EQ(runs[1].face, utf8("Шрифт"));
+    EXPECT_EQ(runs[2].face, utf8("宋体"));
+    EXPECT_EQ(runs[3].face, utf8("Unfinished"));
+}
+
 TEST(RtfReader, JoinsTheBytesOfADoubleByteCharacter)
 {
     // A GBK trail byte may be a printable ASCII character, even a brace or a backslash.

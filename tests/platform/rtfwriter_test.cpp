@@ -98,6 +98,15 @@ TEST(RtfWriter, WritesGoldenDocuments)
          "\r\n"
          R"(\pard\plain\f0\fs20})"
          "\r\n"},
+        {"faces outside their code page",
+         {{attributesOf("宋体", 10, ANSI_CHARSET), "Key"}, {attributesOf("Шрифт", 10, RUSSIAN_CHARSET), "x"}},
+         R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset0 \u23435?\u20307?;})"
+         R"({\f2\fnil\fcharset204 \'d8\'f0\'e8\'f4\'f2;}}{\colortbl;\red0\green0\blue0;})"
+         "\r\n"
+         R"(\pard{\f1\fs20\cf1 Key}\plain\f1\fs20\par)"
+         "\r\n"
+         R"(\pard{\f2\fs20\cf1 x}\plain\f2\fs20})"
+         "\r\n"},
         {"runs without a character set",
          {{plainFormat("Arial", 9), "a\U0001F600\u4E2D\u041C"}},
          R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset134 Arial;})"
@@ -183,8 +192,8 @@ TEST(RtfWriter, RoundTripsAnAbstract)
           {attributesOf("宋体", 11, GB2312_CHARSET), ""},
           {attributesOf("Arial", 10, ANSI_CHARSET), "This paper"}}},
         {"mixed runs",
-         {{attributesOf("Arial", 10, ANSI_CHARSET), ""},
-          {keywords, "Key words: "},
+         {{attributesOf("宋体", 10, ANSI_CHARSET), "Key "},
+          {keywords, "words: "},
           {chinese, "关键词；摘要"},
           {russian, " Ключевые слова"}}},
     };
