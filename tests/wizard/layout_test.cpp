@@ -243,16 +243,18 @@ TEST_F(LayoutTest, ListsShowTheDisplayFormAndKeepTheLibrarySpelling)
     EXPECT_EQ(geometryOf(2).topLeft(), QPoint(208, 0));
 }
 
-TEST_F(LayoutTest, StoredSelectionThatNamesNoItemLeavesTheListEmpty)
+class StoredSelectionTest : public LayoutTest, public ::testing::WithParamInterface<int>
 {
-    for (const int stored : {-1, 2, 7}) {
-        SetUp();
-        state.records[1].combos[1] = stored;
-        showPattern(English, "( a / b )");
-        EXPECT_EQ(pageLists()[0]->currentIndex(), -1) << stored;
-        TearDown();
-    }
+};
+
+TEST_P(StoredSelectionTest, SelectionThatNamesNoItemLeavesTheListEmpty)
+{
+    state.records[1].combos[1] = GetParam();
+    showPattern(English, "( a / b )");
+    EXPECT_EQ(pageLists()[0]->currentIndex(), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSelectionTest, ::testing::Values(-1, 2, 7));
 
 TEST_F(LayoutTest, ReusedListsAndLabelsAreEmptiedFirst)
 {
