@@ -4,29 +4,26 @@
 #include "data/languagetable.h"
 #include "platform/codepage.h"
 #include "platform/richlineeditor.h"
+#include "platform/rtfcharacter.h"
 #include "platform/rtfcharsets.h"
+#include "platform/rtfcolortable.h"
 #include "platform/rtfcontrolwords.h"
+#include "platform/rtffonttable.h"
+#include "platform/rtfparagraph.h"
 #include "platform/rtftokenizer.h"
 
-#include <QColor>
 #include <QStringDecoder>
-#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace {
 
 // Deeper groups are read past without looking inside, so that nesting costs no memory.
 constexpr qsizetype MaxDepth = 256;
-constexpr int DefaultHalfPoints = 24;
-// Twips (1/20 point) to pixels at 96 dots per inch.
-constexpr double TwipsPerPixel = 15.0;
-constexpr int MaxTwips = 31680; // 22 inches, the widest page that word processors allow
 
 enum class Destination { Body, Skip, FontTable, ColorTable };
 
@@ -36,39 +33,12 @@ bool isText(char c)
     return (uchar(c) >= 0x20 && c != 0x7F) || c == '\t';
 }
 
-struct Font
-{
-    QByteArray name;
-    QString face;
-    int charset = RtfCharsets::DefaultCharset;
-    bool named = false;
-};
-
-struct Paragraph
-{
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0; // twips, like the rest
-    int rightIndent = 0;
-    int firstIndent = 0;
-    int spaceBefore = 0;
-    int spaceAfter = 0;
-
-    bool operator==(const Paragraph &) const = default;
-};
-
 struct State
 {
     Destination destination = Destination::Body;
-    int font = -1; // -1: the document's default font
-    int halfPoints = DefaultHalfPoints;
-    int color = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
+    RtfCharacter character;
+    RtfParagraph paragraph;
     int unicodeSkip = 1;
-    bool doubleByteText = false; // \dbch: \af names the font of double-byte text
-    int doubleByteFont = -1;
-    Paragraph paragraph;
 };
 
 /// Reads one RTF document into a text cursor, token by token.
@@ -92,23 +62,14 @@ private:
     void text(QByteArrayView bytes);
     void byte(char value);
 
-    Font *unnamedTableFont();
-    void fontTableText(QByteArrayView bytes);
-    void decodeFontName(Font &font) const;
-    void finishFontName();
-    void colorTableText(QByteArrayView bytes);
-
     void appendCharacter(char32_t character);
     void flushBytes();
     void flushText();
     void paragraphEnd();
-    void applyParagraph();
-    const Font *fontOf(int index) const;
-    const Font *currentFont() const;
-    const Font *doubleByteFont() const;
-    const char *codecOf(const Font *font) const;
+    const RtfFont *currentFont() const;
+    const RtfFont *doubleByteFont() const;
     QTextCharFormat currentFormat() const;
-    QTextCharFormat formatOf(const Font *font) const;
+    QTextCharFormat formatOf(const RtfFont *font) const;
 
     RtfTokenizer m_tokens;
     QTextCursor &m_cursor;
@@ -116,13 +77,9 @@ private:
     std::vector<State> m_states;
     int m_overflow = 0;    // groups open beyond MaxDepth
     int m_skip = 0;        // fallback characters still to skip after \u
-    int m_codePage = 1252; // \ansicpg
     int m_defaultFont = 0; // \deff
-    std::map<int, Font> m_fonts;
-    int m_tableFont = -1;  // the font table's entry being read
-    std::vector<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorSet = false;
+    RtfFontTable m_fonts;
+    RtfColorTable m_colors;
     QByteArray m_bytes; // text bytes in the current font's code page, not yet decoded
     QString m_text;     // text in the current format, not yet inserted
 };
@@ -170,8 +127,8 @@ void RtfReader::read()
     }
     if (!m_states.empty()) { // a truncated document keeps what it has
         flushText();
-        if (!(state().paragraph == Paragraph()))
-            applyParagraph();
+        if (!(state().paragraph == RtfParagraph()))
+            m_cursor.mergeBlockFormat(state().paragraph.blockFormat());
         if (m_cursor.atBlockEnd()) // else the mark is the pasted-into paragraph's own
             m_cursor.setBlockCharFormat(currentFormat());
     }
@@ -224,7 +181,7 @@ bool RtfReader::groupEnd()
 {
     flushText();
     if (state().destination == Destination::FontTable)
-        finishFontName();
+        m_fonts.finishName();
     if (m_states.size() == 1)
         return false;
     m_states.pop_back();
@@ -254,27 +211,19 @@ void RtfReader::controlWord(const RtfToken &token)
         break;
     }
     if (destination == Destination::FontTable) {
-        if (info.word == RtfWord::Font && token.hasParameter) {
-            finishFontName();
-            m_tableFont = token.parameter;
-            m_fonts[m_tableFont] = Font();
-        } else if (info.word == RtfWord::FontCharset) {
-            if (const auto font = m_fonts.find(m_tableFont); font != m_fonts.end())
-                font->second.charset = token.parameter;
-        }
+        if (info.word == RtfWord::Font && token.hasParameter)
+            m_fonts.begin(token.parameter);
+        else if (info.word == RtfWord::FontCharset)
+            m_fonts.setCharset(token.parameter);
         return;
     }
     if (destination == Destination::ColorTable) {
-        const int value = std::clamp(token.parameter, 0, 255);
         if (info.word == RtfWord::Red)
-            m_red = value;
+            m_colors.setRed(token.parameter);
         else if (info.word == RtfWord::Green)
-            m_green = value;
+            m_colors.setGreen(token.parameter);
         else if (info.word == RtfWord::Blue)
-            m_blue = value;
-        else
-            return;
-        m_colorSet = true;
+            m_colors.setBlue(token.parameter);
         return;
     }
     documentWord(info.word, token);
@@ -284,35 +233,23 @@ void RtfReader::controlWord(const RtfToken &token)
 
 void RtfReader::documentWord(RtfWord word, const RtfToken &token)
 {
-    switch (word) {
-    case RtfWord::Ansi:
-        m_codePage = 1252;
-        break;
-    case RtfWord::Mac:
-        m_codePage = 10000;
-        break;
-    case RtfWord::Pc:
-        m_codePage = 437;
-        break;
-    case RtfWord::Pca:
-        m_codePage = 850;
-        break;
-    case RtfWord::AnsiCodePage:
+    const int codePage = word == RtfWord::Ansi         ? 1252
+                         : word == RtfWord::Mac          ? 10000
+                         : word == RtfWord::Pc           ? 437
+                         : word == RtfWord::Pca          ? 850
+                         : word == RtfWord::AnsiCodePage ? token.parameter
+                                                         : 0;
+    if (codePage != 0) {
         flushText();
-        m_codePage = token.parameter;
-        break;
-    case RtfWord::DefaultFont:
+        m_fonts.setCodePage(codePage);
+    } else if (word == RtfWord::DefaultFont) {
         flushText();
         m_defaultFont = token.parameter;
-        break;
-    default:
-        break;
     }
 }
 
 void RtfReader::characterWord(const RtfWordInfo &info, const RtfToken &token)
 {
-    const bool on = !token.hasParameter || token.parameter != 0;
     switch (info.word) {
     case RtfWord::Unicode: {
         const int value = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
@@ -337,94 +274,19 @@ void RtfReader::characterWord(const RtfWordInfo &info, const RtfToken &token)
     default:
         break;
     }
-    State &current = state();
-    State changed = current;
-    switch (info.word) {
-    case RtfWord::Plain:
-        changed.font = -1;
-        changed.doubleByteFont = -1;
-        changed.halfPoints = DefaultHalfPoints;
-        changed.color = 0;
-        changed.bold = changed.italic = changed.underline = false;
-        break;
-    case RtfWord::Bold:
-        changed.bold = on;
-        break;
-    case RtfWord::Italic:
-        changed.italic = on;
-        break;
-    case RtfWord::Underline:
-        changed.underline = on;
-        break;
-    case RtfWord::UnderlineNone:
-        changed.underline = false;
-        break;
-    case RtfWord::FontSize:
-        // From 1 to 1638 points, the sizes that word processors offer.
-        changed.halfPoints = token.hasParameter ? std::clamp(token.parameter, 2, 3276) : DefaultHalfPoints;
-        break;
-    case RtfWord::Color:
-        changed.color = std::max(token.parameter, 0);
-        break;
-    case RtfWord::Font:
-        changed.font = token.hasParameter ? token.parameter : -1;
-        break;
-    case RtfWord::SingleByteText:
-    case RtfWord::DoubleByteText:
-        changed.doubleByteText = info.word == RtfWord::DoubleByteText;
-        break;
-    case RtfWord::AssociatedFont:
-        if (changed.doubleByteText)
-            changed.doubleByteFont = token.parameter;
-        break;
-    default:
-        return;
+    RtfCharacter changed = state().character;
+    if (changed.apply(info.word, token)) {
+        flushText();
+        state().character = changed;
     }
-    flushText();
-    current = changed;
 }
 
 void RtfReader::paragraphWord(RtfWord word, const RtfToken &token)
 {
-    Paragraph &paragraph = state().paragraph;
-    const int twips = std::clamp(token.parameter, -MaxTwips, MaxTwips);
-    switch (word) {
-    case RtfWord::Par:
+    if (word == RtfWord::Par)
         paragraphEnd();
-        break;
-    case RtfWord::Pard:
-        paragraph = Paragraph();
-        break;
-    case RtfWord::AlignLeft:
-        paragraph.alignment = Qt::AlignLeft;
-        break;
-    case RtfWord::AlignCenter:
-        paragraph.alignment = Qt::AlignHCenter;
-        break;
-    case RtfWord::AlignRight:
-        paragraph.alignment = Qt::AlignRight;
-        break;
-    case RtfWord::AlignJustify:
-        paragraph.alignment = Qt::AlignJustify;
-        break;
-    case RtfWord::LeftIndent:
-        paragraph.leftIndent = twips;
-        break;
-    case RtfWord::RightIndent:
-        paragraph.rightIndent = twips;
-        break;
-    case RtfWord::FirstIndent:
-        paragraph.firstIndent = twips;
-        break;
-    case RtfWord::SpaceBefore:
-        paragraph.spaceBefore = std::max(twips, 0);
-        break;
-    case RtfWord::SpaceAfter:
-        paragraph.spaceAfter = std::max(twips, 0);
-        break;
-    default:
-        break;
-    }
+    else
+        state().paragraph.apply(word, token.parameter);
 }
 
 void RtfReader::controlSymbol(char symbol)
@@ -467,10 +329,10 @@ void RtfReader::text(QByteArrayView bytes)
         }
         break;
     case Destination::FontTable:
-        fontTableText(bytes);
+        m_fonts.addNameBytes(bytes);
         break;
     case Destination::ColorTable:
-        colorTableText(bytes);
+        m_colors.addText(bytes);
         break;
     case Destination::Skip:
         break;
@@ -482,58 +344,10 @@ void RtfReader::byte(char value)
     text(QByteArrayView(&value, 1));
 }
 
-Font *RtfReader::unnamedTableFont()
-{
-    const auto font = m_fonts.find(m_tableFont);
-    return font == m_fonts.end() || font->second.named ? nullptr : &font->second;
-}
-
-void RtfReader::fontTableText(QByteArrayView bytes)
-{
-    Font *font = unnamedTableFont();
-    if (!font)
-        return;
-    const qsizetype end = bytes.indexOf(';');
-    font->name += end < 0 ? bytes : bytes.first(end);
-    if (end >= 0)
-        finishFontName();
-}
-
-void RtfReader::decodeFontName(Font &font) const
-{
-    QStringDecoder decoder(codecOf(&font));
-    font.face += decoder.decode(font.name);
-    font.name.clear();
-}
-
-void RtfReader::finishFontName()
-{
-    if (Font *font = unnamedTableFont()) {
-        decodeFontName(*font);
-        font->face = font->face.trimmed();
-        font->named = true;
-    }
-}
-
-void RtfReader::colorTableText(QByteArrayView bytes)
-{
-    for (char c : bytes) {
-        if (c != ';')
-            continue;
-        m_colors.push_back(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
-        m_red = m_green = m_blue = 0;
-        m_colorSet = false;
-    }
-}
-
 void RtfReader::appendCharacter(char32_t character)
 {
     if (state().destination == Destination::FontTable) {
-        // A face name may hold characters that its code page lacks.
-        if (Font *font = unnamedTableFont()) {
-            decodeFontName(*font);
-            font->face += QString::fromUcs4(&character, 1);
-        }
+        m_fonts.addNameCharacter(character); // a face name may hold what its code page lacks
         return;
     }
     if (state().destination != Destination::Body)
@@ -548,8 +362,8 @@ void RtfReader::flushBytes()
         return;
     // Word processors write double-byte text in the font of Western text, naming the
     // font that holds it with \dbch\afN.
-    const Font *doubleByte = doubleByteFont();
-    QStringDecoder decoder(codecOf(doubleByte ? doubleByte : currentFont()));
+    const RtfFont *doubleByte = doubleByteFont();
+    QStringDecoder decoder(m_fonts.codecOf(doubleByte ? doubleByte : currentFont()));
     const QString text = decoder.decode(m_bytes);
     m_bytes.clear();
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -583,54 +397,26 @@ void RtfReader::flushText()
 void RtfReader::paragraphEnd()
 {
     flushText();
-    applyParagraph();
+    m_cursor.mergeBlockFormat(state().paragraph.blockFormat());
     // The formatting in force at the paragraph's end is its mark's: an empty paragraph
     // takes its height from it.
     m_cursor.setBlockCharFormat(currentFormat());
     m_cursor.insertBlock(m_baseBlockFormat, currentFormat());
 }
 
-void RtfReader::applyParagraph()
+const RtfFont *RtfReader::currentFont() const
 {
-    const Paragraph &paragraph = state().paragraph;
-    QTextBlockFormat format;
-    format.setAlignment(paragraph.alignment);
-    format.setLeftMargin(paragraph.leftIndent / TwipsPerPixel);
-    format.setRightMargin(paragraph.rightIndent / TwipsPerPixel);
-    format.setTextIndent(paragraph.firstIndent / TwipsPerPixel);
-    format.setTopMargin(paragraph.spaceBefore / TwipsPerPixel);
-    format.setBottomMargin(paragraph.spaceAfter / TwipsPerPixel);
-    m_cursor.mergeBlockFormat(format);
-}
-
-const Font *RtfReader::fontOf(int index) const
-{
-    const auto found = m_fonts.find(index);
-    return found == m_fonts.end() ? nullptr : &found->second;
-}
-
-const Font *RtfReader::currentFont() const
-{
-    return fontOf(m_states.back().font < 0 ? m_defaultFont : m_states.back().font);
+    const int font = m_states.back().character.font;
+    return m_fonts.font(font < 0 ? m_defaultFont : font);
 }
 
 // The \dbch font, when it holds double-byte text and the current font does not.
-const Font *RtfReader::doubleByteFont() const
+const RtfFont *RtfReader::doubleByteFont() const
 {
-    const Font *font = fontOf(m_states.back().doubleByteFont);
+    const RtfFont *font = m_fonts.font(m_states.back().character.doubleByteFont);
     if (!font || !RtfCharsets::isDoubleByte(font->charset))
         return nullptr;
-    const Font *current = currentFont();
-    const bool currentHolds = current && current->charset != RtfCharsets::DefaultCharset
-                                  ? RtfCharsets::isDoubleByte(current->charset)
-                                  : RtfCharsets::isDoubleByte(RtfCharsets::charsetOfCodePage(m_codePage));
-    return currentHolds ? nullptr : font;
-}
-
-const char *RtfReader::codecOf(const Font *font) const
-{
-    const char *codec = font ? RtfCharsets::codecOfCharset(font->charset) : nullptr;
-    return codec ? codec : RtfCharsets::codecOfCodePage(m_codePage);
+    return RtfCharsets::isDoubleByte(m_fonts.charsetOf(currentFont())) ? nullptr : font;
 }
 
 QTextCharFormat RtfReader::currentFormat() const
@@ -638,9 +424,9 @@ QTextCharFormat RtfReader::currentFormat() const
     return formatOf(currentFont());
 }
 
-QTextCharFormat RtfReader::formatOf(const Font *font) const
+QTextCharFormat RtfReader::formatOf(const RtfFont *font) const
 {
-    const State &current = m_states.back();
+    const RtfCharacter &current = m_states.back().character;
     QTextCharFormat format;
     if (font && !font->face.isEmpty())
         format.setFontFamilies(QStringList{font->face});
@@ -648,10 +434,9 @@ QTextCharFormat RtfReader::formatOf(const Font *font) const
     format.setFontWeight(current.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(current.italic);
     format.setFontUnderline(current.underline);
-    if (current.color < qsizetype(m_colors.size()) && m_colors[size_t(current.color)].isValid())
-        format.setForeground(m_colors[size_t(current.color)]);
-    const bool ownCharset = font && font->charset != RtfCharsets::DefaultCharset;
-    RichLineEditor::setCharsetOf(format, ownCharset ? font->charset : RtfCharsets::charsetOfCodePage(m_codePage));
+    if (const QColor color = m_colors.color(current.color); color.isValid())
+        format.setForeground(color);
+    RichLineEditor::setCharsetOf(format, m_fonts.charsetOf(font));
     return format;
 }
 
