@@ -10,20 +10,6 @@ namespace {
 class LayoutTest : public WizardTest
 {
 protected:
-    /// Shows a two-question library whose first question has `pattern` (and `secondary`
-    /// in two-language mode), so that question 1 is laid out.
-    void showPattern(int language, const std::string &pattern, int secLanguage = -1, const std::string &secondary = {})
-    {
-        state.priLang = int16_t(language);
-        state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
-        if (secLanguage >= 0) {
-            state.bilingual = true;
-            state.secLang = int16_t(secLanguage);
-            state.secTemplate = makeTemplate({makeQuestion("q", {}, {secondary}), makeQuestion("k", {}, {"..."})});
-        }
-        showWizard();
-    }
-
     QRect geometryOf(int active)
     {
         const anActive &entry = form().actives[active];

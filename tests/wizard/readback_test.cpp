@@ -33,25 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"\xB7\xBD\xB7\xA8", ",", "\xB7\xBD\xB7\xA8,"},
                       JoinCase{"\xB7\xBD\xB7\xA8", ".", "\xB7\xBD\xB7\xA8."}));
 
-class ReadBackTest : public WizardTest
-{
-protected:
-    void showPage(int language, const std::string &pattern, int secLanguage = -1, const std::string &secondary = {})
-    {
-        state.priLang = int16_t(language);
-        state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
-        if (secLanguage >= 0) {
-            state.bilingual = true;
-            state.secLang = int16_t(secLanguage);
-            state.secTemplate = makeTemplate({makeQuestion("q", {}, {secondary}), makeQuestion("k", {}, {"..."})});
-        }
-        showWizard();
-    }
-};
+using ReadBackTest = WizardTest;
 
 TEST_F(ReadBackTest, WorkedExampleInEnglish)
 {
-    showPage(English, "This paper describes ... , which ( is / was ) ... .");
+    showPattern(English, "This paper describes ... , which ( is / was ) ... .");
     EXPECT_EQ(pageLabels(), (std::vector<std::string>{"This paper describes", ", which", "."}));
     const std::vector<BlankEdit *> blanks = pageBlanks();
     ASSERT_EQ(blanks.size(), 2u);
@@ -69,7 +55,7 @@ TEST_F(ReadBackTest, WorkedExampleInEnglish)
 
 TEST_F(ReadBackTest, WorkedExampleInChinese)
 {
-    showPage(Chinese, gbk("本文描述了…，它(是/曾是)…。"));
+    showPattern(Chinese, gbk("本文描述了…，它(是/曾是)…。"));
     EXPECT_EQ(pageLabels(), (std::vector<std::string>{gbk("本文描述了"), gbk("，它"), gbk("。")}));
     const std::vector<BlankEdit *> blanks = pageBlanks();
     ASSERT_EQ(blanks.size(), 2u);
@@ -86,7 +72,7 @@ TEST_F(ReadBackTest, WorkedExampleInChinese)
 
 TEST_F(ReadBackTest, AsciiPunctuationInChineseKeepsTheCharacterBeforeIt)
 {
-    showPage(Chinese, gbk("…,(好/坏)."));
+    showPattern(Chinese, gbk("…,(好/坏)."));
     typeInto(pageBlanks()[0], QString::fromUtf8("方法"));
     click("btNext");
     EXPECT_EQ(state.priSentence[1], gbk("方法,好."));
@@ -94,7 +80,7 @@ TEST_F(ReadBackTest, AsciiPunctuationInChineseKeepsTheCharacterBeforeIt)
 
 TEST_F(ReadBackTest, TwoLanguagesNumberTheSlotsOnFromThePrimaryPattern)
 {
-    showPage(English, "A ... ( a / b ) ...", German, bytesOf(ANSI_CHARSET, "Ä ... ( c / d )"));
+    showPattern(English, "A ... ( a / b ) ...", German, bytesOf(ANSI_CHARSET, "Ä ... ( c / d )"));
     const std::vector<BlankEdit *> blanks = pageBlanks();
     ASSERT_EQ(blanks.size(), 3u);
     typeInto(blanks[0], QStringLiteral("one"));
@@ -114,7 +100,7 @@ TEST_F(ReadBackTest, TwoLanguagesNumberTheSlotsOnFromThePrimaryPattern)
 TEST_F(ReadBackTest, ListWithoutSelectionGivesNoTextAndRecordsMinusOne)
 {
     state.records[1].combos[1] = 5;
-    showPage(English, "x ( a / b ) y");
+    showPattern(English, "x ( a / b ) y");
     click("btNext");
     EXPECT_EQ(state.priSentence[1], "x  y ");
     EXPECT_EQ(state.records[1].combos[1], -1);
@@ -123,7 +109,7 @@ TEST_F(ReadBackTest, ListWithoutSelectionGivesNoTextAndRecordsMinusOne)
 TEST_F(ReadBackTest, LabelGivesBackExactlyTheBytesOfThePattern)
 {
     // Bytes that are no valid GBK text survive the page unchanged.
-    showPage(Chinese, std::string("\xFF\xFE") + gbk("…"));
+    showPattern(Chinese, std::string("\xFF\xFE") + gbk("…"));
     EXPECT_EQ(pageLabels(), std::vector<std::string>{"\xFF\xFE"});
     click("btNext");
     EXPECT_EQ(state.priSentence[1], "\xFF\xFE");
@@ -131,7 +117,7 @@ TEST_F(ReadBackTest, LabelGivesBackExactlyTheBytesOfThePattern)
 
 TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
 {
-    showPage(English, "... .");
+    showPattern(English, "... .");
     BlankEdit *blank = pageBlanks()[0];
     typeInto(blank, QString::fromUtf8("ab中文"));
     EXPECT_EQ(blank->property("unencodable").toString(), QString::fromUtf8("中文"));
@@ -148,7 +134,7 @@ TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
 
 TEST_F(ReadBackTest, ChineseBlankTakesChineseUnmarked)
 {
-    showPage(Chinese, gbk("…"));
+    showPattern(Chinese, gbk("…"));
     BlankEdit *blank = pageBlanks()[0];
     typeInto(blank, QString::fromUtf8("方法"));
     EXPECT_TRUE(blank->property("unencodable").toString().isEmpty());

@@ -133,36 +133,30 @@ protected:
         return form().blankPool[form().actives[n].index];
     }
 
-    /// The blanks of the page in reading order.
-    std::vector<BlankEdit *> pageBlanks()
-    {
-        std::vector<BlankEdit *> blanks;
-        for (int i = 1; i <= form().activeCount; ++i) {
-            if (form().actives[i].kind == anActive::Blank)
-                blanks.push_back(form().blankPool[form().actives[i].index]);
-        }
-        return blanks;
-    }
-
-    std::vector<QComboBox *> pageLists()
-    {
-        std::vector<QComboBox *> lists;
-        for (int i = 1; i <= form().activeCount; ++i) {
-            if (form().actives[i].kind == anActive::List)
-                lists.push_back(form().comboPool[form().actives[i].index]);
-        }
-        return lists;
-    }
-
-    /// The texts of the labels of the page in reading order, as their bytes.
+    /// The blanks, lists and labels of the page in reading order.
+    std::vector<BlankEdit *> pageBlanks() { return pageControls(anActive::Blank, form().blankPool); }
+    std::vector<QComboBox *> pageLists() { return pageControls(anActive::List, form().comboPool); }
+    /// The labels' texts as their bytes.
     std::vector<std::string> pageLabels()
     {
         std::vector<std::string> labels;
-        for (int i = 1; i <= form().activeCount; ++i) {
-            if (form().actives[i].kind == anActive::Label)
-                labels.push_back(form().labelPool[form().actives[i].index]->firstLine());
-        }
+        for (PatternLabel *label : pageControls(anActive::Label, form().labelPool))
+            labels.push_back(label->firstLine());
         return labels;
+    }
+
+    /// Shows a two-question library whose first question has `pattern` (and `secondary`
+    /// in two-language mode), so that question 1 is laid out.
+    void showPattern(int language, const std::string &pattern, int secLanguage = -1, const std::string &secondary = {})
+    {
+        state.priLang = int16_t(language);
+        state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
+        if (secLanguage >= 0) {
+            state.bilingual = true;
+            state.secLang = int16_t(secLanguage);
+            state.secTemplate = makeTemplate({makeQuestion("q", {}, {secondary}), makeQuestion("k", {}, {"..."})});
+        }
+        showWizard();
     }
 
     /// The lines of the main editor as bytes of their character sets.
@@ -179,6 +173,17 @@ protected:
     QComboBox m_secondaryList;
 
 private:
+    template <typename Control, int N>
+    std::vector<Control *> pageControls(int16_t kind, const Slots<Control *, N> &pool)
+    {
+        std::vector<Control *> controls;
+        for (int i = 1; i <= form().activeCount; ++i) {
+            if (form().actives[i].kind == kind)
+                controls.push_back(pool[form().actives[i].index]);
+        }
+        return controls;
+    }
+
     std::unique_ptr<TGenerator> m_generator;
     std::unique_ptr<TInsertion> m_insertion;
 };
