@@ -32,6 +32,21 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+/// An RTF document and the text that it reads as.
+struct TextCase
+{
+    const char *rtf;
+    const char *text;
+};
+
+void expectTexts(std::initializer_list<TextCase> cases)
+{
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(textOf(c.rtf), utf8(c.text));
+    }
+}
+
 TEST(RtfReader, RecognisesRtfByItsHeader)
 {
     const struct
@@ -167,11 +182,7 @@ TEST(RtfReader, TakesTheDocumentsCodePageForFontsWithoutACharacterSet)
 
 TEST(RtfReader, ReadsUnicodeCharactersAndSkipsTheirFallback)
 {
-    const struct
-    {
-        const char *rtf;
-        const char *text;
-    } cases[] = {
+    expectTexts({
         {R"({\rtf1\uc0\u20013\u25991})", "中文"},
         {R"({\rtf1\u20013?\u25991?})", "中文"},
         {R"({\rtf1\uc1\u20013?x})", "中x"},
@@ -186,20 +197,12 @@ TEST(RtfReader, ReadsUnicodeCharactersAndSkipsTheirFallback)
         {R"({\rtf1\uc0 x\u1052\u1080\u1088 y})", "xМирy"},
         {R"({\rtf1\u99999999999?\u-99999?ok})", "ok"},
         {R"({\rtf1 a\u-10179?b})", "a\uFFFDb"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(textOf(c.rtf), utf8(c.text));
-    }
+    });
 }
 
 TEST(RtfReader, SkipsDestinationsThatAreNotBodyText)
 {
-    const struct
-    {
-        const char *rtf;
-        const char *text;
-    } cases[] = {
+    expectTexts({
         {R"({\rtf1{\*\generator Writer 1.0;}body})", "body"},
         {R"({\rtf1{\info{\title T}{\author A}}body})", "body"},
         {R"({\rtf1{\stylesheet{\s0 Normal;}{\s1 heading 1;}}body})", "body"},
@@ -212,20 +215,12 @@ TEST(RtfReader, SkipsDestinationsThatAreNotBodyText)
         {R"({\rtf1 a{\pict\bin99999 })", "a"},
         {R"({\rtf1{\upr{ansi}{\*\ud{unicode}}}})", "ansi"},
         {R"({\rtf1 keep{\footnote note}})", "keep"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(textOf(c.rtf), utf8(c.text));
-    }
+    });
 }
 
 TEST(RtfReader, ReadsControlSymbolsAndSpecialCharacters)
 {
-    const struct
-    {
-        const char *rtf;
-        const char *text;
-    } cases[] = {
+    expectTexts({
         {R"({\rtf1 \\ \{ \} x})", "\\ { } x"},
         {R"({\rtf1 a\~b\-c\_d})", "a\u00A0b\u00ADc\u2011d"},
         {R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})", "—–•‘’“”"},
@@ -236,11 +231,7 @@ TEST(RtfReader, ReadsControlSymbolsAndSpecialCharacters)
         {R"({\rtf1 x\'zz\'4y})", "xzzy"},
         {R"({\rtf1 a\-5b})", "a\u00AD5b"},
         {R"({\rtf1 a\fs-b})", "a-b"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(textOf(c.rtf), utf8(c.text));
-    }
+    });
 }
 
 TEST(RtfReader, EndsParagraphs)
@@ -329,11 +320,7 @@ TEST(RtfReader, SurvivesDeepNesting)
 
 TEST(RtfReader, KeepsWhatATruncatedOrUnbalancedDocumentHolds)
 {
-    const struct
-    {
-        const char *rtf;
-        const char *text;
-    } cases[] = {
+    expectTexts({
         {R"({\rtf1 a}}}b)", "a"},
         {R"({\rtf1 a}{\rtf1 b})", "a"},
         {R"({\rtf1 a{{b)", "ab"},
@@ -342,11 +329,7 @@ TEST(RtfReader, KeepsWhatATruncatedOrUnbalancedDocumentHolds)
         {R"({\rtf1 abc\'d)", "abc"},
         {R"({\rtf1 abc\u2001)", "abc\u07D1"},
         {R"({\rtf1{\fonttbl{\f0 Arial)", ""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(textOf(c.rtf), utf8(c.text));
-    }
+    });
 }
 
 // Every prefix of a real document reads without harm.
