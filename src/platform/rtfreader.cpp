@@ -52,6 +52,7 @@ public:
 private:
     State &state() { return m_states.back(); }
     bool skipsToken(const RtfToken &token);
+    bool handle(const RtfToken &token);
     void groupStart();
     bool groupEnd();
     void controlWord(const RtfToken &token);
@@ -97,32 +98,7 @@ void RtfReader::read()
         m_cursor.removeSelectedText();
     m_baseBlockFormat = m_cursor.blockFormat();
     for (RtfToken token = m_tokens.next(); token.kind != RtfToken::End; token = m_tokens.next()) {
-        if (skipsToken(token))
-            continue;
-        switch (token.kind) {
-        case RtfToken::GroupStart:
-            groupStart();
-            break;
-        case RtfToken::GroupEnd:
-            if (!groupEnd())
-                token.kind = RtfToken::End;
-            break;
-        case RtfToken::ControlWord:
-            controlWord(token);
-            break;
-        case RtfToken::ControlSymbol:
-            controlSymbol(token.symbol);
-            break;
-        case RtfToken::HexByte:
-            byte(token.symbol);
-            break;
-        case RtfToken::Text:
-            text(token.text);
-            break;
-        case RtfToken::End:
-            break;
-        }
-        if (token.kind == RtfToken::End)
+        if (!skipsToken(token) && !handle(token))
             break;
     }
     if (!m_states.empty()) { // a truncated document keeps what it has
@@ -133,6 +109,33 @@ void RtfReader::read()
             m_cursor.setBlockCharFormat(currentFormat());
     }
     m_cursor.endEditBlock();
+}
+
+// False once the document's outermost group has closed.
+bool RtfReader::handle(const RtfToken &token)
+{
+    switch (token.kind) {
+    case RtfToken::GroupStart:
+        groupStart();
+        break;
+    case RtfToken::GroupEnd:
+        return groupEnd();
+    case RtfToken::ControlWord:
+        controlWord(token);
+        break;
+    case RtfToken::ControlSymbol:
+        controlSymbol(token.symbol);
+        break;
+    case RtfToken::HexByte:
+        byte(token.symbol);
+        break;
+    case RtfToken::Text:
+        text(token.text);
+        break;
+    case RtfToken::End:
+        return false;
+    }
+    return true;
 }
 
 // Tokens outside the document, inside groups too deep to read, or in the fallback of \u.
