@@ -6,6 +6,7 @@
 #include "platform/rtfwriter.h"
 #include "readmestyle.h"
 
+#include <QFile>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,22 @@ TEST(ReadmeStyle, SurvivesTheWayThroughRtf)
     loadRtfOrPlainText(rtf, read);
     EXPECT_EQ(looksOf(documentRuns(read)), styledRuns());
     EXPECT_GT(read.findBlockByNumber(2).blockFormat().leftMargin(), 0);
+}
+
+// The shipped readme reads back as it was written, paragraph by paragraph and run by run.
+TEST(ReadmeStyle, CarriesTheShippedReadme)
+{
+    QFile source(qEnvironmentVariable("ABSTRACTIX_SOURCE_DIR") + QStringLiteral("/templates/readme.md"));
+    if (!source.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no readme source";
+    QTextDocument document;
+    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    styleReadme(document);
+
+    QTextDocument read;
+    loadRtfOrPlainText(writeRtf(document), read);
+    EXPECT_EQ(blockTexts(read), blockTexts(document));
+    EXPECT_EQ(looksOf(documentRuns(read)), looksOf(documentRuns(document)));
 }
 
 } // namespace
