@@ -84,6 +84,7 @@ void TGenerator::ShowQuestion(int16_t n)
     const aQuestion &secQuestion = state.secTemplate.questions[n];
     const bool bilingual = state.bilingual;
     RichLineEditor *panel = m_ui->reQuestion;
+    panel->beginEditBlock(); // the panel is laid out once, not after every line
     panel->clearLines();
     panel->setAttributes(questionAttributes(primaryLanguage(), true));
     panel->addLine(std::to_string(n) + ". " + question.text);
@@ -106,6 +107,7 @@ void TGenerator::ShowQuestion(int16_t n)
             panel->addLine(secQuestion.samples[k]);
         }
     }
+    panel->endEditBlock();
 
     QStringList patterns;
     const int choices = std::min<int>(question.choiceCount, MaxChoices);
