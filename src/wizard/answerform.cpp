@@ -132,10 +132,7 @@ void AnswerForm::appendLabel(int charset, const std::string &word)
     if (labelCount >= LabelPoolSize)
         return;
     ++labelCount;
-    if (curX + textWidth(charset, word) > maxWidth) {
-        curX = 0;
-        curY += LineStep;
-    }
+    wrapUnlessRoom(textWidth(charset, word));
     labelPool[labelCount]->move(curX, curY);
     labelDone = false;
     pendingLabel = word;
