@@ -130,7 +130,9 @@ void styleBlock(QTextDocument &document, const QTextBlock &block)
 
 void styleReadme(QTextDocument &document)
 {
-    document.setDefaultFont(QFont(QStringLiteral("Arial"), qRound(BodyPoints)));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(BodyPoints);
+    document.setDefaultFont(font);
     writeListMarkers(document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         styleBlock(document, block);
