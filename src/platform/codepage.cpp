@@ -38,9 +38,10 @@ QStringEncoder &encoderFor(int charset)
 {
     thread_local std::array<std::optional<QStringEncoder>, 3> encoders;
     auto &encoder = encoders[size_t(slotOf(charset))];
-    if (!encoder)
+    if (!encoder || encoder->hasError()) // resetting does not clear an error
         encoder.emplace(name(charset));
-    encoder->resetState();
+    else
+        encoder->resetState();
     return *encoder;
 }
 
@@ -48,9 +49,10 @@ QStringDecoder &decoderFor(int charset)
 {
     thread_local std::array<std::optional<QStringDecoder>, 3> decoders;
     auto &decoder = decoders[size_t(slotOf(charset))];
-    if (!decoder)
+    if (!decoder || decoder->hasError())
         decoder.emplace(name(charset));
-    decoder->resetState();
+    else
+        decoder->resetState();
     return *decoder;
 }
 
