@@ -51,7 +51,8 @@ TMainForm::~TMainForm()
 
 void TMainForm::setupColors()
 {
-    setFormColor(this, QPalette::Window, Colors::clGray);
+    // The form's own colour shows only in its client area, not in the menu bar.
+    setFormColor(m_ui->centralwidget, QPalette::Window, Colors::clGray);
     setFormColor(m_ui->ToolBar1, QPalette::Window, Colors::cl3DLight);
     setFormColor(m_ui->Status, QPalette::Window, Colors::clBtnFace);
 }

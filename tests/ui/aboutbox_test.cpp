@@ -73,6 +73,7 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
             EXPECT_EQ(widget->size(), place.size) << place.name;
         else
             EXPECT_EQ(widget->size(), widget->sizeHint()) << place.name;
+        EXPECT_TRUE(AboutBox->rect().contains(widget->geometry())) << place.name;
     }
 
     const auto *product = AboutBox->findChild<QLabel *>(QStringLiteral("Label6"));

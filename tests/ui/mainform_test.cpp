@@ -3,6 +3,7 @@
 // its status text, the close question and the menu's shortcuts in the editor.
 #include "app/mainform.h"
 #include "data/state.h"
+#include "dialogs/readme.h"
 #include "platform/richlineeditor.h"
 #include "ui/windowsfixture.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -292,6 +294,21 @@ TEST_F(MainWindow, PasteAndUndoByKeyboardAct)
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("pasted"));
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), QString());
+}
+
+TEST_F(MainWindow, ClosingItEndsTheProgramWhateverElseIsOpen)
+{
+    writeFile(QStringLiteral("readme.rtf"), "Guide");
+    MainForm->ReadmeFile1Click();
+    MainForm->AboutZAVRO1Click();
+    // The program's message loop ends with 0 when the last window that counts closes.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    QTimer::singleShot(0, MainForm, &QWidget::close);
+    ASSERT_TRUE(Readme->isVisible());
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace
