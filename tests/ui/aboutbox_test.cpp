@@ -126,8 +126,11 @@ TEST_F(AboutBoxTest, TheMenuOnlyRaisesAnOpenBoxWhereTheUserLeftIt)
 {
     MainForm->AboutZAVRO1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutBox));
-    AboutBox->move(AboutBox->pos() + QPoint(30, 20));
-    const QPoint moved = AboutBox->pos();
+    // Moved the way the user moves it: by the window system, not by the program.
+    const QPoint moved = AboutBox->pos() + QPoint(30, 20);
+    AboutBox->windowHandle()->setFramePosition(moved);
+    ASSERT_TRUE(QTest::qWaitFor([moved] { return AboutBox->pos() == moved; }));
+
     MainForm->AboutZAVRO1Click();
     EXPECT_TRUE(AboutBox->isVisible());
     EXPECT_EQ(AboutBox->pos(), moved);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readme viewer: readme.rtf of the start directory read on every opening.
 #include "app/mainform.h"
-#include "data/state.h"
 #include "dialogs/readme.h"
 #include "ui/windowsfixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <string>
 
@@ -136,6 +136,22 @@ TEST_F(ReadmeTest, LooksLikeTheViewer)
     EXPECT_TRUE(view()->isReadOnly());
     EXPECT_EQ(view()->palette().color(QPalette::Base), QColor(255, 255, 230));
     EXPECT_EQ(Readme->findChild<QAction *>(QStringLiteral("Close1"))->text(), QString::fromUtf8("关闭说明窗口(&Close)"));
+}
+
+TEST_F(ReadmeTest, OpensCentredAndThenWhereTheUserLeftIt)
+{
+    writeFile(QStringLiteral("readme.rtf"), "text");
+    open();
+    const QPoint offCentre = Readme->frameGeometry().center() - Readme->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8) << offCentre.x() << ',' << offCentre.y();
+
+    // Moved the way the user moves it: by the window system, not by the program.
+    const QPoint moved = Readme->pos() + QPoint(40, 30);
+    Readme->windowHandle()->setFramePosition(moved);
+    ASSERT_TRUE(QTest::qWaitFor([moved] { return Readme->pos() == moved; }));
+    Readme->close();
+    open();
+    EXPECT_EQ(Readme->pos(), moved);
 }
 
 } // namespace
