@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "app/mainform.h"
+#include "app/startupbenchmark.h"
 #include "app/windows.h"
+#include "dialogs/aboutbox.h"
 #include "platform/application.h"
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
+    answerInformationRequests(argc, argv);
     Application app(argc, argv);
+    const CommandLine commandLine = readCommandLine(app);
     createWindows();
+    std::unique_ptr<StartupBenchmark> benchmark;
+    if (commandLine.benchmarkStartup)
+        benchmark = std::make_unique<StartupBenchmark>(AboutBox, MainForm);
     // Its show handler returns once the opening About box has been dismissed.
     MainForm->showMaximized();
     const int result = Application::exec();
+    benchmark.reset();
     destroyWindows();
     return result;
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yardstick of the start-up benchmark: the least a Qt Widgets program does to put a
+// main window with an editor on the screen. It quits as soon as the window is exposed.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace {
+
+/// Quits the application at the first expose of the window it watches.
+class QuitWhenExposed final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.setCentralWidget(new QTextEdit);
+    QuitWhenExposed quitter;
+    window.showMaximized();
+    window.windowHandle()->installEventFilter(&quitter);
+    if (window.windowHandle()->isExposed())
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
+}

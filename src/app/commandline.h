@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QCoreApplication;
+
+/// What the command line asks of a run of the program.
+struct CommandLine
+{
+    /// Start-up without a user, for timing it: the opening About box is dismissed as
+    /// soon as it is shown and the program quits once the main window is on the screen.
+    bool benchmarkStartup = false;
+};
+
+/// Answers --help and --version (and their short forms) before the window system is
+/// touched, so they work without a display: prints the text and ends the program.
+/// Any other argument is left for readCommandLine().
+void answerInformationRequests(int argc, char **argv);
+
+/// Reads the command line that the application object was given (its own options
+/// already taken out). A mistake is reported on stderr and ends the program with exit
+/// code 1.
+CommandLine readCommandLine(const QCoreApplication &app);
