@@ -1,28 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainform.h"
 
+#include "app/documentfiles.h"
 #include "app/windows.h"
+#include "data/convert.h"
+#include "data/customtemplate.h"
 #include "data/languagetable.h"
+#include "data/library.h"
 #include "data/setlist.h"
 #include "data/state.h"
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/formcolors.h"
 #include "dialogs/readme.h"
+#include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/documentprinter.h"
 #include "platform/richlineeditor.h"
+#include "platform/rtfwriter.h"
 #include "resources/resources.h"
 #include "ui_mainform.h"
+#include "wizard/generator.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QShowEvent>
 
+#include <optional>
+
 TMainForm *MainForm = nullptr;
+
+namespace {
+
+QString templateFilter()
+{
+    return QString::fromUtf8("ZAVRO自定义模板 (*.ini)");
+}
+
+/// A path of the working state's bytes.
+QString pathOf(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+/// A path as the user reads it in a message.
+QString displayPath(const std::string &path)
+{
+    return QDir::toNativeSeparators(pathOf(path));
+}
+
+/// The library file of language row `language` in the chosen template set.
+std::string libraryPath(int language)
+{
+    return state.templatePath + std::string(LanguageTable[size_t(language)].fileStem) + ".lib";
+}
+
+/// Loads the library of language row `language` from the chosen template set into
+/// `target`; a file that cannot be opened reads as empty and is named in the result.
+std::optional<QString> loadLanguageLibrary(int language, aTemplate &target)
+{
+    const std::string path = libraryPath(language);
+    const std::optional<std::string> bytes = readFileBytes(pathFromBytes(path));
+    target = loadLibrary(bytes.value_or(std::string()));
+    if (bytes)
+        return std::nullopt;
+    return QString::fromUtf8("无法打开题库文件(Cannot open the question library) %1").arg(displayPath(path));
+}
+
+} // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
@@ -35,7 +85,7 @@ TMainForm::TMainForm(QWidget *parent)
     setGeometry(170, 128, 610, 376);
     m_statusPanel->setMinimumWidth(50);
     m_ui->Status->addPermanentWidget(m_statusPanel, 1);
-    OpenDlg.filter = QString::fromUtf8("ZAVRO自定义模板 (*.ini)");
+    OpenDlg.filter = templateFilter();
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     setupColors();
     m_ui->Editor->installEventFilter(this);
@@ -257,10 +307,117 @@ void TMainForm::btnNewClick()
     New1Click();
 }
 
-// The commands on the abstract's libraries, documents and templates come with the wizard.
-void TMainForm::New1Click() {}
-void TMainForm::Modifyabstract1Click() {}
-void TMainForm::New2Click() {}
-void TMainForm::N6Click() {}
-void TMainForm::Saveas1Click() {}
-void TMainForm::Print1Click() {}
+QStringList TMainForm::inittemplate()
+{
+    state.priLang = int16_t(m_ui->cbPrimary->currentIndex());
+    state.secLang = int16_t(m_ui->cbSecondary->currentIndex());
+    QStringList problems;
+    if (const std::optional<QString> problem = loadLanguageLibrary(state.priLang, state.priTemplate))
+        problems += *problem;
+    else if (state.priTemplate.count == 0)
+        problems += QString::fromUtf8("题库中没有问题(The question library holds no question) %1")
+                        .arg(displayPath(libraryPath(state.priLang)));
+    if (state.bilingual)
+        if (const std::optional<QString> problem = loadLanguageLibrary(state.secLang, state.secTemplate))
+            problems += *problem;
+    return problems;
+}
+
+bool TMainForm::loadLibraries()
+{
+    const QStringList problems = inittemplate();
+    if (problems.isEmpty())
+        return true;
+    // No page of a library that is no longer loaded stays on the screen.
+    Generator->close();
+    Application::showError(problems.join(QLatin1Char('\n')));
+    return false;
+}
+
+void TMainForm::startWizard()
+{
+    if (Generator->isVisible())
+        Generator->restart();
+    showForm(Generator);
+}
+
+void TMainForm::New1Click()
+{
+    if (!loadLibraries())
+        return;
+    initRecord();
+    startWizard();
+}
+
+void TMainForm::Modifyabstract1Click()
+{
+    if (loadLibraries())
+        startWizard();
+}
+
+void TMainForm::New2Click()
+{
+    if (!loadLibraries())
+        return;
+    // The libraries beneath a wizard on the screen have changed, whatever comes next.
+    if (Generator->isVisible())
+        Generator->restart();
+    OpenDlg.directory = pathOf(state.templatePath);
+    const std::optional<QString> fileName = dialogs().openFile(this, OpenDlg);
+    if (!fileName)
+        return;
+    OpenDlg.fileName = *fileName;
+    if (!fileExists(*fileName))
+        return;
+    try {
+        loadTemplate(*fileName);
+    } catch (const ConversionError &error) {
+        Application::showError(QString::fromUtf8(error.what()));
+        return;
+    }
+    startWizard();
+}
+
+void TMainForm::N6Click()
+{
+    SaveDlg.filter = templateFilter();
+    SaveDlg.defaultSuffix = QStringLiteral("ini");
+    SaveDlg.directory = pathOf(state.templatePath);
+    if (const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg))
+        saveTemplate(*fileName);
+}
+
+void TMainForm::saveTemplate(const QString &fileName)
+{
+    const std::string bytes = writeCustomTemplate(state);
+    saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+void TMainForm::loadTemplate(const QString &fileName)
+{
+    QFile file(fileName);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    applyTemplateAnswers(state, readCustomTemplate(std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
+void TMainForm::Saveas1Click()
+{
+    SaveDlg.filter = QString::fromUtf8("Word文档 (*.doc)");
+    SaveDlg.defaultSuffix = QStringLiteral("doc");
+    SaveDlg.directory = pathOf(state.startDir);
+    const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
+    if (!fileName || !saveOrReport(*fileName, writeRtf(*m_ui->Editor->document())))
+        return;
+    state.saved = true;
+    setStatusText(QString::fromUtf8("文件已经保存。| File saved."));
+}
+
+void TMainForm::Print1Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromUtf8("摘要由撰灵ZAVRO G1.0创建"));
+    if (!dialogs().print(this, printer))
+        return;
+    if (!printDocument(*m_ui->Editor->document(), printer))
+        Application::showError(QString::fromUtf8("无法打印(Cannot print)"));
+}

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <string>
 
@@ -40,6 +41,20 @@ public:
     /// Clears all answers and insertions.
     void initRecord();
 
+    /// Loads the question library of the primary language, and in two-language mode that
+    /// of the secondary language, from the chosen template set; the languages are taken
+    /// from the language lists. The result names every library that cannot be opened and
+    /// a primary library that holds no question; it is empty when the wizard can run.
+    QStringList inittemplate();
+
+    /// Writes every answer and insertion as a custom template of 720 lines. A failure
+    /// is shown in the error box and leaves an existing file as it was.
+    void saveTemplate(const QString &fileName);
+    /// Reads the whole custom template `fileName`, then replaces every answer and
+    /// insertion with it. A number line that holds no number throws ConversionError and
+    /// changes nothing; a file that cannot be read reads as empty.
+    void loadTemplate(const QString &fileName);
+
     /// The save dialog's settings, shared by Save as and Save template; the name chosen
     /// last is offered again.
     FileDialogSetup SaveDlg;
@@ -53,12 +68,16 @@ public slots:
     void FormCreate();
     /// A pick in the language-mode list: one or two languages.
     void cbLanguageChange();
+    /// "新建摘要(&New abstract)": loads the libraries, clears the answers and starts the
+    /// wizard at question 1.
     void New1Click();
     /// The tool bar's New button: the same as New abstract.
     void btnNewClick();
     /// Copies the whole abstract, whatever is selected, and puts the caret at its start.
     void Copy1Click();
+    /// Prints the whole abstract as one job, after the print dialog.
     void Print1Click();
+    /// Saves the whole abstract as an RTF document under a name that the user chooses.
     void Saveas1Click();
     /// Asks before an unsaved abstract is lost; `canClose` is false unless it may close.
     void FormCloseQuery(bool &canClose);
@@ -68,6 +87,7 @@ public slots:
     void cbTemplateChange();
     /// Shows the About box, or brings it to the front.
     void AboutZAVRO1Click();
+    /// Undoes the editor's last change.
     void Undo1Click();
     /// Pastes the clipboard at the caret.
     void N3Click();
@@ -77,8 +97,13 @@ public slots:
     void FormShow();
     /// Shows the readme viewer, or brings it to the front.
     void ReadmeFile1Click();
+    /// "打开模板(&Open template)": loads the libraries, reads a custom template that the
+    /// user chooses and starts the wizard at question 1 with its answers.
     void New2Click();
+    /// "保存模板(Sa&ve template)...": saves the answers as a custom template.
     void N6Click();
+    /// "修改摘要(&Modify abstract)": loads the libraries and starts the wizard at
+    /// question 1 with the answers kept.
     void Modifyabstract1Click();
 
 protected:
@@ -91,6 +116,11 @@ private:
     void connectCommands();
     /// startDir + "/" + the folder of template set `index` + "/".
     static std::string templatePathOf(int index);
+    /// inittemplate for a command that starts the wizard: on a problem the wizard is
+    /// closed, the problem shown, and the result is false.
+    bool loadLibraries();
+    /// Shows the wizard at question 1; one on the screen starts again there.
+    void startWizard();
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;

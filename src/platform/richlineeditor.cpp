@@ -2,14 +2,28 @@
 #include "platform/richlineeditor.h"
 
 #include "platform/codepage.h"
+#include "platform/rtfreader.h"
+#include "platform/rtfwriter.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
+const QStringList RtfFormats = {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")};
+
+/// The first RTF document that `source` holds, or nothing.
+QByteArray rtfOf(const QMimeData *source)
+{
+    for (const QString &format : RtfFormats)
+        if (source->hasFormat(format))
+            return source->data(format);
+    return {};
 }
+} // namespace
 
 RichLineEditor::RichLineEditor(QWidget *parent)
     : QTextEdit(parent)
@@ -106,4 +120,42 @@ QTextCharFormat RichLineEditor::formatOf(const TextAttributes &attributes)
     format.setForeground(attributes.color);
     setCharsetOf(format, attributes.charset);
     return format;
+}
+
+QMimeData *RichLineEditor::createMimeDataFromSelection() const
+{
+    const QTextDocumentFragment selection = textCursor().selection();
+    QTextDocument copy;
+    copy.setDefaultFont(document()->defaultFont());
+    QTextCursor(&copy).insertFragment(selection);
+    const QByteArray rtf = writeRtf(copy);
+
+    auto *data = new QMimeData;
+    for (const QString &format : RtfFormats)
+        data->setData(format, rtf);
+    data->setHtml(selection.toHtml());
+    data->setText(selection.toPlainText());
+    return data;
+}
+
+bool RichLineEditor::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !rtfOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichLineEditor::insertFromMimeData(const QMimeData *source)
+{
+    const QByteArray rtf = rtfOf(source);
+    if (!isRtf(rtf)) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // One step of the undo history that replaces the selection.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    readRtf(rtf, cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

@@ -56,6 +56,14 @@ public:
     /// A format with the given attributes.
     static QTextCharFormat formatOf(const TextAttributes &attributes);
 
+protected:
+    /// The selection as RTF ("text/rtf" and "application/rtf"), HTML and plain text, so
+    /// that every run keeps its character set where RTF is understood.
+    QMimeData *createMimeDataFromSelection() const override;
+    /// RTF is taken first, then HTML or plain text.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
 private:
     QTextCursor m_cursor;
     TextAttributes m_attributes;

@@ -156,6 +156,11 @@ void TGenerator::renderArticle()
         ::renderArticle(*m_editor);
 }
 
+void TGenerator::restart()
+{
+    FormShow();
+}
+
 void TGenerator::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

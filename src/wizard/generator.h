@@ -43,6 +43,10 @@ public:
     /// Rewrites the abstract in the main window's editor for questions 1 to `qNo`.
     void renderArticle();
 
+    /// Starts again at question 1 as if the window were shown anew, for libraries or
+    /// answers that were replaced while it is on the screen.
+    void restart();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -313,6 +313,31 @@ TEST_F(NavigationTest, ShowingWhileShownOnlyBringsItToTheFront)
     EXPECT_EQ(pageLabels(), std::vector<std::string>{"Q2"});
 }
 
+TEST_F(NavigationTest, RestartShowsQuestionOneOfTheLibrariesAndAnswersNowLoaded)
+{
+    state.priTemplate = numberedLibrary(3);
+    showWizard();
+    click("btNext");
+    click("btNext");
+    state.priKeywords = "old";
+    state.priTemplate = makeTemplate({makeQuestion("New?", {}, {"N1 ...", "N2 ( a / b ) ..."}),
+                                      makeQuestion("k", {}, {"..."})});
+    state.records[1].choice = 1;
+    state.records[1].combos[1] = 1;
+    wizard().restart();
+    EXPECT_TRUE(wizard().isVisible());
+    EXPECT_EQ(state.qNo, 1);
+    EXPECT_TRUE(state.priKeywords.empty());
+    EXPECT_FALSE(enabled("btBack"));
+    EXPECT_EQ(buttonText("btNext"), QString::fromUtf8("继续(&Next)>>"));
+    EXPECT_EQ(control<RichLineEditor>("reQuestion")->lineBytes(0), "1. New?");
+    EXPECT_EQ(control<QComboBox>("cbSelect")->count(), 2);
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{"N2"});
+    ASSERT_EQ(pageLists().size(), 1u);
+    EXPECT_EQ(pageLists()[0]->currentIndex(), 1);
+    EXPECT_FALSE(m_primaryList.isEnabled());
+}
+
 TEST_F(NavigationTest, KeyWordsComeFromTheFirstBlankOfEachPattern)
 {
     state.bilingual = true;

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What Save as and Save template have in common: the shared save dialog, the overwrite
+// question, and a failed save that is reported and destroys nothing.
+#include "app/mainform.h"
+#include "commands/commandsfixture.h"
+#include "data/customtemplate.h"
+#include "support/filesizelimit.h"
+
+namespace {
+
+const QString FileSaved = QString::fromUtf8("文件已经保存。| File saved.");
+const QString NotSaved = QString::fromUtf8("文件尚未保存。| File not yet saved.");
+
+struct SaveCommand
+{
+    const char *name;
+    void (TMainForm::*command)();
+    const char *fileName;
+    QString filter;
+    const char *suffix;
+    bool marksSaved; ///< Save as marks the abstract saved; Save template does not
+};
+
+const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", QString::fromUtf8("Word文档 (*.doc)"),
+                         "doc", true};
+const SaveCommand SaveTemplate{"SaveTemplate", &TMainForm::N6Click, "answers.ini",
+                               QString::fromUtf8("ZAVRO自定义模板 (*.ini)"), "ini", false};
+
+/// The saved flag and the status text, which only a completed Save as changes.
+void expectUnsavedAsBefore()
+{
+    EXPECT_FALSE(state.saved);
+    EXPECT_EQ(MainForm->statusText(), NotSaved);
+}
+
+class SaveCommands : public CommandsFixture, public testing::WithParamInterface<SaveCommand>
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        MainForm->New1Click();
+        answerPage({QStringLiteral("a new parser")});
+        clickNext();
+        Generator->close();
+        ASSERT_FALSE(state.saved);
+    }
+
+    void run() { (MainForm->*GetParam().command)(); }
+    QString target() const { return path(QString::fromLatin1(GetParam().fileName)); }
+};
+
+TEST_P(SaveCommands, SetUpTheSharedDialogAndOfferTheLastNameAgain)
+{
+    const QString folder = GetParam().marksSaved ? QDir::currentPath() : QDir::currentPath() + QStringLiteral("/set/");
+    m_dialogs.queueSave(target());
+    run();
+    run(); // cancelled
+    const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
+    ASSERT_EQ(saves.size(), 2u);
+    for (const ScriptedDialogs::Call &save : saves) {
+        EXPECT_EQ(save.setup.filter, GetParam().filter);
+        EXPECT_EQ(save.setup.defaultSuffix, QString::fromLatin1(GetParam().suffix));
+        EXPECT_EQ(save.setup.directory, folder);
+    }
+    EXPECT_EQ(saves[0].setup.fileName, QString());
+    EXPECT_EQ(saves[1].setup.fileName, target());
+}
+
+TEST_P(SaveCommands, CancelledDialogChangesNothing)
+{
+    run();
+    EXPECT_EQ(m_dialogs.calls().size(), 1u);
+    expectUnsavedAsBefore();
+    EXPECT_FALSE(QFile::exists(target()));
+}
+
+TEST_P(SaveCommands, NewFileIsWrittenWithoutAQuestion)
+{
+    m_dialogs.queueSave(target());
+    run();
+    EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).empty());
+    EXPECT_FALSE(readBytes(QString::fromLatin1(GetParam().fileName)).isEmpty());
+    EXPECT_EQ(state.saved, GetParam().marksSaved);
+    EXPECT_EQ(MainForm->statusText(), GetParam().marksSaved ? FileSaved : NotSaved);
+}
+
+TEST_P(SaveCommands, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    for (const auto answer : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer);
+        writeFile(QString::fromLatin1(GetParam().fileName), "old");
+        m_dialogs.clearCalls();
+        m_dialogs.queueSave(target());
+        m_dialogs.queueConfirm(answer);
+        run();
+        const auto questions = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].title, QStringLiteral("Confirm"));
+        EXPECT_EQ(questions[0].text, overwriteQuestion(QDir::toNativeSeparators(target())));
+        const QByteArray content = readBytes(QString::fromLatin1(GetParam().fileName));
+        if (answer == QMessageBox::Yes) {
+            EXPECT_NE(content, "old");
+            EXPECT_EQ(state.saved, GetParam().marksSaved);
+        } else {
+            EXPECT_EQ(content, "old");
+            expectUnsavedAsBefore();
+        }
+    }
+}
+
+TEST_P(SaveCommands, FailureIsReportedAndLeavesTheExistingFile)
+{
+    writeFile(QString::fromLatin1(GetParam().fileName), "old");
+    m_dialogs.queueSave(target());
+    m_dialogs.queueConfirm(QMessageBox::Yes);
+    {
+        const FileSizeLimit tooSmall(100);
+        run();
+    }
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].startsWith(QString::fromUtf8("无法保存文件(Cannot save the file) ")
+                                       + QDir::toNativeSeparators(target()) + QLatin1Char(':')))
+        << errors()[0].toStdString();
+    EXPECT_EQ(readBytes(QString::fromLatin1(GetParam().fileName)), "old");
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(m_startDir.path()).entryList(QDir::Files),
+              (QStringList{QString::fromLatin1(GetParam().fileName), QStringLiteral("list.lst")}));
+    expectUnsavedAsBefore();
+}
+
+TEST_P(SaveCommands, FailureInAFolderThatDoesNotExistIsReported)
+{
+    const QString fileName = path(QStringLiteral("missing/") + QString::fromLatin1(GetParam().fileName));
+    m_dialogs.queueSave(fileName);
+    run();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].contains(QDir::toNativeSeparators(fileName)));
+    EXPECT_FALSE(QFile::exists(fileName));
+    expectUnsavedAsBefore();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveCommands, testing::Values(SaveAs, SaveTemplate),
+                         [](const testing::TestParamInfo<SaveCommand> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Save template and Open template: the 720 lines byte for byte, the answers they bring
+// back, and a file with a broken number line that changes nothing.
+#include "app/mainform.h"
+#include "commands/commandsfixture.h"
+#include "data/customtemplate.h"
+#include "platform/documentruns.h"
+
+namespace {
+
+TemplateAnswers answersOf(const WorkingState &s)
+{
+    return {s.records, s.priInsert, s.secInsert};
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+using TemplateCommands = CommandsFixture;
+
+TEST_F(TemplateCommands, SaveRightAfterNewGivesSixteenEmptyBlocks)
+{
+    MainForm->New1Click();
+    m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
+    MainForm->N6Click();
+    QByteArray block = "0\r\n";
+    block += QByteArray("\r\n").repeated(MaxBlanks) + QByteArray("0\r\n").repeated(MaxCombos) + "\r\n\r\n";
+    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")), block.repeated(MaxQuestions));
+    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")).count("\r\n"), 720);
+}
+
+TEST_F(TemplateCommands, SaveThenOpenGivesBackEveryAnswerByteForByte)
+{
+    MainForm->New1Click();
+    Generator->close();
+    aRecord &first = state.records[1];
+    first.choice = 1;
+    first.blanks[1] = gbk("一种分析器");
+    first.blanks[2] = bytesOf(RUSSIAN_CHARSET, "анализатор");
+    first.blanks[3] = "  leading and trailing  ";
+    first.combos[1] = -1;
+    first.combos[10] = 7;
+    state.records[16].choice = -1;
+    state.records[16].blanks[32] = "last";
+    state.priInsert[5] = gbk("插入的文字");
+    state.secInsert[16] = bytesOf(RUSSIAN_CHARSET, " вставка ");
+    const TemplateAnswers saved = answersOf(state);
+    m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
+    MainForm->N6Click();
+    const QByteArray bytes = readBytes(QStringLiteral("answers.ini"));
+    EXPECT_EQ(bytes.toStdString(), writeCustomTemplate(state));
+    EXPECT_TRUE(bytes.contains("\r\n-1\r\n"));
+
+    initRecord();
+    state.saved = false;
+    m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
+    MainForm->New2Click();
+    EXPECT_TRUE(answersOf(state) == saved);
+    EXPECT_TRUE(Generator->isVisible());
+    EXPECT_EQ(state.qNo, 1);
+    EXPECT_FALSE(state.saved);
+
+    m_dialogs.queueSave(path(QStringLiteral("again.ini")));
+    MainForm->N6Click();
+    EXPECT_EQ(readBytes(QStringLiteral("again.ini")), bytes);
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(TemplateCommands, TheWizardRebuildsTheAbstractFromAnOpenedTemplate)
+{
+    chooseLanguages(Chinese, English);
+    writeAbstract({{QString::fromUtf8("一种新的分析器"), QStringLiteral("a new parser")},
+                   {QString::fromUtf8("它很快"), QStringLiteral("it is fast")},
+                   {QString::fromUtf8("分析器"), QStringLiteral("parser")}});
+    const QStringList abstract = blockTexts(*MainForm->editor()->document());
+    m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
+    MainForm->N6Click();
+    MainForm->New1Click();
+    Generator->close();
+    MainForm->Clear1Click();
+
+    m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
+    MainForm->New2Click();
+    ASSERT_TRUE(Generator->isVisible());
+    EXPECT_EQ(questionLine(), QString::fromUtf8("1. 论文的主题是什么?"));
+    ASSERT_EQ(pageBlanks().size(), 2u);
+    EXPECT_EQ(pageBlanks()[0]->text(), QString::fromUtf8("一种新的分析器"));
+    EXPECT_EQ(pageBlanks()[1]->text(), QStringLiteral("a new parser"));
+    for (int page = 0; page < 3; ++page)
+        clickNext();
+    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_EQ(blockTexts(*MainForm->editor()->document()), abstract);
+}
+
+TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
+{
+    state.records[1].blanks[1] = "kept";
+    state.saved = false;
+    writeLibrary(QStringLiteral("set"), "english", ANSI_CHARSET, {"Reloaded-EN", "Question 1 Q?", "Choice 1 ..."});
+    chooseLanguages(English);
+    MainForm->New2Click();
+    EXPECT_EQ(state.priTemplate.name, "Reloaded-EN");
+    EXPECT_EQ(state.records[1].blanks[1], "kept");
+    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_FALSE(state.saved);
+    const auto opens = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].setup.filter, QString::fromUtf8("ZAVRO自定义模板 (*.ini)"));
+    EXPECT_EQ(opens[0].setup.defaultSuffix, QStringLiteral("ini"));
+    EXPECT_EQ(opens[0].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
+}
+
+TEST_F(TemplateCommands, OpenOfAFileThatDoesNotExistEndsSilently)
+{
+    state.records[1].blanks[1] = "kept";
+    m_dialogs.queueOpen(path(QStringLiteral("none.ini")));
+    MainForm->New2Click();
+    EXPECT_EQ(state.records[1].blanks[1], "kept");
+    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(TemplateCommands, AFileThatHoldsEveryNumberLineOpens)
+{
+    state.secInsert[16] = "old";
+    QList<QByteArray> lines = QByteArray::fromStdString(writeCustomTemplate(state)).split('\n');
+    lines.removeLast(); // after the last line end
+    lines.removeLast(); // the two insertions of block 16
+    lines.removeLast();
+    for (QByteArray &line : lines)
+        line.chop(1);
+    writeFile(QStringLiteral("short.ini"), joinLines(lines).chopped(2).toStdString());
+    m_dialogs.queueOpen(path(QStringLiteral("short.ini")));
+    MainForm->New2Click();
+    EXPECT_TRUE(errors().isEmpty());
+    EXPECT_TRUE(state.secInsert[16].empty());
+    EXPECT_TRUE(Generator->isVisible());
+}
+
+struct BrokenCase
+{
+    const char *name;
+    int line;           ///< 0-based line to replace
+    const char *text;   ///< its new text
+    int keptLines;      ///< lines kept from the start of the file
+    const char *number; ///< the text that the error names
+};
+
+class BrokenTemplate : public CommandsFixture, public testing::WithParamInterface<BrokenCase>
+{
+};
+
+TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
+{
+    WorkingState written;
+    initRecord(written);
+    for (int n = 1; n <= MaxQuestions; ++n) {
+        written.records[n].blanks[1] = "from the file";
+        written.priInsert[n] = "file";
+    }
+    QList<QByteArray> lines = QByteArray::fromStdString(writeCustomTemplate(written)).split('\n');
+    for (QByteArray &line : lines)
+        line.chop(1);
+    lines[GetParam().line] = GetParam().text;
+    writeFile(QStringLiteral("broken.ini"), joinLines(lines.mid(0, GetParam().keptLines)).toStdString());
+
+    state.records[2].blanks[1] = "before";
+    state.priInsert[1] = "before";
+    const TemplateAnswers before = answersOf(state);
+    m_dialogs.queueOpen(path(QStringLiteral("broken.ini")));
+    MainForm->New2Click();
+
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(GetParam().number))});
+    EXPECT_TRUE(answersOf(state) == before);
+    EXPECT_FALSE(Generator->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenTemplate,
+    testing::Values(BrokenCase{"LetterInTheFirstPattern", 0, "x1", 720, "x1"},
+                    BrokenCase{"EmptyListLineInTheLastBlock", 15 * 45 + 33, "", 720, ""},
+                    BrokenCase{"SpaceBeforeANumber", 5 * 45 + 40, " 3", 720, " 3"},
+                    BrokenCase{"CutShortInBlockFive", 0, "0", 4 * 45 + 10, ""},
+                    BrokenCase{"Empty", 0, "0", 0, ""}),
+    [](const testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateCommands, SaveAsAndSaveTemplateOfferTheNameChosenLast)
+{
+    m_dialogs.queueSave(path(QStringLiteral("abstract.doc")));
+    MainForm->Saveas1Click();
+    MainForm->N6Click();
+    const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].setup.fileName, path(QStringLiteral("abstract.doc")));
+}
+
+} // namespace
