@@ -18,7 +18,8 @@ int pdfPages(const QByteArray &pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b"));
     int pages = 0;
-    for (QRegularExpressionMatchIterator match = page.globalMatch(QString::fromLatin1(pdf)); match.hasNext(); match.next())
+    QRegularExpressionMatchIterator match = page.globalMatch(QString::fromLatin1(pdf));
+    for (; match.hasNext(); match.next())
         ++pages;
     return pages;
 }

@@ -175,7 +175,8 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     m_dialogs.queueOpen(path(QStringLiteral("broken.ini")));
     MainForm->New2Click();
 
-    EXPECT_EQ(errors(), QStringList{QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(GetParam().number))});
+    const QString message = QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(GetParam().number));
+    EXPECT_EQ(errors(), QStringList{message});
     EXPECT_TRUE(answersOf(state) == before);
     EXPECT_FALSE(Generator->isVisible());
 }
