@@ -329,7 +329,8 @@ bool TMainForm::loadLibraries()
     if (problems.isEmpty())
         return true;
     // No page of a library that is no longer loaded stays on the screen.
-    Generator->close();
+    if (Generator->isVisible())
+        Generator->close();
     Application::showError(problems.join(QLatin1Char('\n')));
     return false;
 }
