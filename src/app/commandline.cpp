@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 const QCommandLineOption &benchmarkStartupOption()
@@ -19,6 +24,60 @@ const QCommandLineOption &benchmarkStartupOption()
     return option;
 }
 
+const QCommandLineOption &batchOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("batch"),
+        QStringLiteral("Turn the answers of a custom template into an abstract without showing a window. "
+                       "Needs --set, --primary and --output."),
+        QStringLiteral("answers.ini"));
+    return option;
+}
+
+/// The options of a batch run besides --batch itself, in the order of BatchJob.
+const std::array<QCommandLineOption, 4> &batchOptions()
+{
+    static const std::array<QCommandLineOption, 4> options{
+        QCommandLineOption(QStringLiteral("set"), QStringLiteral("Batch: the template set's folder, as list.lst names it."),
+                           QStringLiteral("folder")),
+        QCommandLineOption(QStringLiteral("primary"),
+                           QStringLiteral("Batch: the primary language (chinese, english, french, german, japanese, "
+                                          "russian, spanish)."),
+                           QStringLiteral("language")),
+        QCommandLineOption(QStringLiteral("secondary"),
+                           QStringLiteral("Batch: the secondary language, for an abstract in two languages."),
+                           QStringLiteral("language")),
+        QCommandLineOption(QStringLiteral("output"),
+                           QStringLiteral("Batch: the abstract's file; .rtf as Save as writes it, .txt as plain "
+                                          "UTF-8 text with LF line ends."),
+                           QStringLiteral("file")),
+    };
+    return options;
+}
+
+/// Ends the program over a mistake on the command line, as the parser does.
+[[noreturn]] void failUsage(const QString &message)
+{
+    std::fputs((QStringLiteral("abstractix: ") + message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::exit(1);
+}
+
+std::optional<BatchJob> readBatchJob(const QCommandLineParser &parser)
+{
+    const auto &[set, primary, secondary, output] = batchOptions();
+    if (!parser.isSet(batchOption())) {
+        for (const QCommandLineOption &option : batchOptions())
+            if (parser.isSet(option))
+                failUsage(QStringLiteral("--%1 is used with --batch only").arg(option.names().constFirst()));
+        return std::nullopt;
+    }
+    for (const QCommandLineOption *option : {&set, &primary, &output})
+        if (!parser.isSet(*option))
+            failUsage(QStringLiteral("--batch needs --%1").arg(option->names().constFirst()));
+    return BatchJob{parser.value(batchOption()), parser.value(set), parser.value(primary), parser.value(secondary),
+                    parser.value(output)};
+}
+
 /// The program's options; --help and --version follow the usual conventions.
 void describe(QCommandLineParser &parser)
 {
@@ -28,6 +87,9 @@ void describe(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(benchmarkStartupOption());
+    parser.addOption(batchOption());
+    for (const QCommandLineOption &option : batchOptions())
+        parser.addOption(option);
 }
 
 void setApplicationNames()
@@ -66,5 +128,17 @@ CommandLine readCommandLine(const QCoreApplication &app)
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
-    return {.benchmarkStartup = parser.isSet(benchmarkStartupOption())};
+    return {.benchmarkStartup = parser.isSet(benchmarkStartupOption()), .batch = readBatchJob(parser)};
+}
+
+bool asksForBatch(int argc, char **argv)
+{
+    // A batch option without --batch is a mistake of a batch run, reported without a window.
+    for (int i = 1; i < argc; ++i)
+        for (const char *name : {"--batch", "--set", "--primary", "--secondary", "--output"}) {
+            const size_t length = std::strlen(name);
+            if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+                return true;
+        }
+    return false;
 }

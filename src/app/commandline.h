@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/batch.h"
+
+#include <optional>
+
 class QCoreApplication;
 
 /// What the command line asks of a run of the program.
@@ -9,7 +13,13 @@ struct CommandLine
     /// Start-up without a user, for timing it: the opening About box is dismissed as
     /// soon as it is shown and the program quits once the main window is on the screen.
     bool benchmarkStartup = false;
+    /// A batch run (--batch and its options) in place of the windows.
+    std::optional<BatchJob> batch;
 };
+
+/// Whether the arguments ask for a batch run (--batch or one of its options), which
+/// must be known before the application object is created.
+bool asksForBatch(int argc, char **argv);
 
 /// Answers --help and --version (and their short forms) before the window system is
 /// touched, so they work without a display: prints the text and ends the program.

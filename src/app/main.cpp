@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/batch.h"
 #include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/startupbenchmark.h"
@@ -11,9 +12,16 @@
 int main(int argc, char **argv)
 {
     answerInformationRequests(argc, argv);
+    if (asksForBatch(argc, argv))
+        prepareBatchRun();
     Application app(argc, argv);
     const CommandLine commandLine = readCommandLine(app);
     createWindows();
+    if (commandLine.batch) {
+        const int result = runBatchCommand(*commandLine.batch);
+        destroyWindows();
+        return result;
+    }
     std::unique_ptr<StartupBenchmark> benchmark;
     if (commandLine.benchmarkStartup)
         benchmark = std::make_unique<StartupBenchmark>(AboutBox, MainForm);

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/batch.h"
+
+#include "app/mainform.h"
+#include "data/languagetable.h"
+#include "data/state.h"
+#include "platform/richlineeditor.h"
+#include "platform/savefile.h"
+#include "platform/scripteddialogs.h"
+#include "wizard/generator.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+QString displayPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+/// A message of the program's error box as one line.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+template <typename T>
+T *control(QObject *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+/// Picks entry `index` of `list` as a person does, which raises the list's change event.
+void pick(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+int setIndexOf(const QString &folder)
+{
+    const std::string bytes = QFile::encodeName(folder).toStdString();
+    for (int i = 0; i < state.setCount; ++i)
+        if (state.setDirs[size_t(i)] == bytes)
+            return i;
+    return -1;
+}
+
+QString knownSets()
+{
+    QStringList folders;
+    for (int i = 0; i < state.setCount; ++i)
+        folders += QFile::decodeName(QByteArray::fromStdString(state.setDirs[size_t(i)]));
+    return folders.isEmpty() ? QStringLiteral("none") : folders.join(QLatin1String(", "));
+}
+
+QString knownLanguages()
+{
+    QStringList stems;
+    for (const LanguageRow &row : LanguageTable)
+        stems += QString::fromLatin1(row.fileStem.data(), qsizetype(row.fileStem.size()));
+    return stems.join(QLatin1String(", "));
+}
+
+int languageOf(const QString &stem)
+{
+    return languageByStem(stem.toLower().toStdString());
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+    else
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+/// One batch run, step by step; each step gives the reason of a failure or nothing.
+class BatchRun
+{
+public:
+    explicit BatchRun(const BatchJob &job)
+        : m_job(job)
+        , m_answers(QFileInfo(job.answers).absoluteFilePath())
+        , m_output(QFileInfo(job.output).absoluteFilePath())
+    {
+    }
+
+    std::optional<QString> run()
+    {
+        using Step = std::optional<QString> (BatchRun::*)();
+        for (const Step step : {&BatchRun::checkOutput, &BatchRun::chooseSet, &BatchRun::chooseLanguages,
+                                &BatchRun::checkAnswers, &BatchRun::openAnswers, &BatchRun::passQuestions,
+                                &BatchRun::save})
+            if (std::optional<QString> failure = (this->*step)())
+                return failure;
+        return std::nullopt;
+    }
+
+private:
+    std::optional<QString> checkOutput()
+    {
+        const QString suffix = QFileInfo(m_output).suffix().toLower();
+        if (suffix == QLatin1String("rtf") || suffix == QLatin1String("txt"))
+            return std::nullopt;
+        return QStringLiteral("the output file must end in .rtf or .txt: %1").arg(displayPath(m_job.output));
+    }
+
+    std::optional<QString> chooseSet()
+    {
+        const int index = setIndexOf(m_job.set);
+        if (index < 0)
+            return QStringLiteral("unknown template set '%1'; list.lst in %2 offers: %3")
+                .arg(m_job.set, displayPath(QDir::currentPath()), knownSets());
+        pick(control<QComboBox>(MainForm, "cbTemplate"), index);
+        return std::nullopt;
+    }
+
+    std::optional<QString> chooseLanguages()
+    {
+        const bool twoLanguages = !m_job.secondary.isEmpty();
+        const int primary = languageOf(m_job.primary);
+        const int secondary = twoLanguages ? languageOf(m_job.secondary) : 0;
+        for (const auto &[stem, row] : {std::pair(m_job.primary, primary), std::pair(m_job.secondary, secondary)})
+            if (row < 0)
+                return QStringLiteral("unknown language '%1'; the languages are %2").arg(stem, knownLanguages());
+        pick(control<QComboBox>(MainForm, "cbLanguage"), twoLanguages ? 1 : 0);
+        pick(MainForm->primaryList(), primary);
+        pick(MainForm->secondaryList(), secondary);
+        return std::nullopt;
+    }
+
+    std::optional<QString> checkAnswers()
+    {
+        QFile file(m_answers);
+        if (!QFileInfo(m_answers).isFile() || !file.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read the answers file %1: %2")
+                .arg(displayPath(m_job.answers),
+                     QFileInfo::exists(m_answers) ? file.errorString() : QStringLiteral("no such file"));
+        return std::nullopt;
+    }
+
+    std::optional<QString> openAnswers()
+    {
+        m_dialogs.queueOpen(m_answers);
+        control<QAction>(MainForm, "New2")->trigger();
+        // Before the dialog the command loads the libraries; after it, the answers.
+        const bool fileChosen = !m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).empty();
+        if (std::optional<QString> failure = reported())
+            return fileChosen ? QStringLiteral("malformed answers file %1: %2").arg(displayPath(m_job.answers), *failure)
+                              : failure;
+        if (!Generator->isVisible())
+            return QStringLiteral("the wizard did not start");
+        return std::nullopt;
+    }
+
+    std::optional<QString> passQuestions()
+    {
+        QPushButton *next = control<QPushButton>(Generator, "btNext");
+        // Next on the last question closes the wizard.
+        for (int clicks = 0; clicks <= MaxQuestions && Generator->isVisible(); ++clicks)
+            next->click();
+        if (std::optional<QString> failure = reported())
+            return failure;
+        if (Generator->isVisible())
+            return QStringLiteral("the wizard did not finish");
+        return std::nullopt;
+    }
+
+    std::optional<QString> save()
+    {
+        if (QFileInfo(m_output).suffix().toLower() == QLatin1String("txt")) {
+            const QByteArray text = (MainForm->editor()->toPlainText() + QLatin1Char('\n')).toUtf8();
+            if (const std::optional<QString> failure = saveFileContents(m_output, text))
+                return QStringLiteral("cannot write %1: %2").arg(displayPath(m_job.output), *failure);
+            return std::nullopt;
+        }
+        m_dialogs.queueSave(m_output);
+        m_dialogs.queueConfirm(QMessageBox::Yes); // asked only when the file exists
+        control<QAction>(MainForm, "Saveas1")->trigger();
+        if (std::optional<QString> failure = reported())
+            return failure;
+        if (!state.saved)
+            return QStringLiteral("cannot write %1").arg(displayPath(m_job.output));
+        return std::nullopt;
+    }
+
+    /// What the program's error box was asked to show since the last look, if anything.
+    std::optional<QString> reported()
+    {
+        const std::vector<ScriptedDialogs::Call> errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical);
+        m_dialogs.clearCalls();
+        if (errors.empty())
+            return std::nullopt;
+        return oneLine(errors.front().text);
+    }
+
+    const BatchJob &m_job;
+    const QString m_answers;
+    const QString m_output;
+    ScriptedDialogs m_dialogs;
+};
+
+} // namespace
+
+void prepareBatchRun()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the offscreen platform and the session would break the promise
+    // of one line on stderr for a failure and none for a success.
+    qtMessageHandler = qInstallMessageHandler(keepSeriousMessages);
+}
+
+std::optional<QString> runBatch(const BatchJob &job)
+{
+    try {
+        return BatchRun(job).run();
+    } catch (const std::exception &error) {
+        return oneLine(QString::fromUtf8(error.what()));
+    }
+}
+
+int runBatchCommand(const BatchJob &job)
+{
+    const std::optional<QString> failure = runBatch(job);
+    if (!failure)
+        return 0;
+    std::fputs((QStringLiteral("abstractix: ") + *failure + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return 1;
+}
