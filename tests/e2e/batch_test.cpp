@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch mode of the built program: what it writes, and how it fails.
+#include "e2e/programrun.h"
+#include "e2e/shippedsets.h"
+
+#include "app/mainform.h"
+#include "data/customtemplate.h"
+#include "data/languagetable.h"
+#include "data/state.h"
+#include "platform/codepage.h"
+#include "platform/richlineeditor.h"
+#include "wizard/generator.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+using Options = std::vector<std::pair<QString, QString>>;
+
+class BatchMode : public ShippedSetsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShippedSetsFixture::SetUp();
+        // Answers in the code pages of Chinese and English, and an insertion.
+        WorkingState answers;
+        initRecord(answers);
+        answers.records[1].choice = 1;
+        answers.records[1].blanks[1] = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("锂离子电池")).bytes;
+        answers.records[1].blanks[2] = "Gr\xF6\xDF" "e";
+        answers.records[1].combos[1] = 2;
+        answers.priInsert[2] = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("首先")).bytes;
+        writeFile(QStringLiteral("answers.ini"), writeCustomTemplate(answers));
+    }
+
+    /// The program run with --batch answers.ini --set article --primary chinese
+    /// --secondary english --output out.rtf, each changed as `changes` say; an empty
+    /// value leaves the option out.
+    ProgramRun runBatch(const Options &changes = {}) const
+    {
+        Options options{{QStringLiteral("batch"), QStringLiteral("answers.ini")},
+                        {QStringLiteral("set"), QStringLiteral("article")},
+                        {QStringLiteral("primary"), QStringLiteral("chinese")},
+                        {QStringLiteral("secondary"), QStringLiteral("english")},
+                        {QStringLiteral("output"), QStringLiteral("out.rtf")}};
+        for (const auto &[name, value] : changes) {
+            auto found = std::find_if(options.begin(), options.end(), [&](const auto &o) { return o.first == name; });
+            if (found == options.end())
+                options.emplace_back(name, value);
+            else
+                found->second = value;
+        }
+        QStringList arguments;
+        for (const auto &[name, value] : options)
+            if (!value.isEmpty())
+                arguments << QStringLiteral("--") + name << value;
+        return runProgram(arguments, m_startDir.path());
+    }
+
+    /// Every file below the start directory with its content.
+    std::map<QString, QByteArray> files() const
+    {
+        std::map<QString, QByteArray> found;
+        QDirIterator it(m_startDir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            found[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return found;
+    }
+
+    /// The abstract that the windows write from answers.ini: Open template, then Next
+    /// on every question.
+    void writeWithTheWindows(int primary, int secondary)
+    {
+        chooseAbstract("article", primary, secondary);
+        m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
+        User::menu("New2");
+        for (int clicks = 0; clicks <= MaxQuestions && Generator->isVisible(); ++clicks)
+            User::click(controlOf(Generator, "btNext"));
+        ASSERT_FALSE(Generator->isVisible());
+    }
+};
+
+TEST_F(BatchMode, TextOutputIsTheEditorsPlainTextInUtf8WithLineFeeds)
+{
+    const ProgramRun run = runBatch({{QStringLiteral("output"), QStringLiteral("out.txt")}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QString());
+    writeWithTheWindows(0, 1);
+    const QByteArray text = readBytes(QStringLiteral("out.txt"));
+    EXPECT_EQ(text, (MainForm->editor()->toPlainText() + QLatin1Char('\n')).toUtf8());
+    EXPECT_FALSE(text.contains('\r'));
+    EXPECT_EQ(text.count('\n'), 7);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("。 首先 ").toUtf8()));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("锂离子电池").toUtf8()));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Größe").toUtf8()));
+}
+
+TEST_F(BatchMode, RtfOutputReplacesAnExistingFile)
+{
+    writeFile(QStringLiteral("out.rtf"), "old");
+    const ProgramRun run = runBatch({{QStringLiteral("secondary"), QString()}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QString());
+    EXPECT_EQ(run.output, QString());
+    EXPECT_TRUE(readBytes(QStringLiteral("out.rtf")).startsWith("{\\rtf1"));
+}
+
+TEST_F(BatchMode, LanguageNamesIgnoreCase)
+{
+    const ProgramRun run = runBatch({{QStringLiteral("primary"), QStringLiteral("Russian")},
+                                     {QStringLiteral("secondary"), QStringLiteral("SPANISH")}});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("out.rtf"))));
+}
+
+TEST_F(BatchMode, HelpNamesTheBatchOptions)
+{
+    const ProgramRun run = runProgram({QStringLiteral("--help")}, m_startDir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char *option : {"--batch <answers.ini>", "--set <folder>", "--primary <language>",
+                               "--secondary <language>", "--output <file>"})
+        EXPECT_TRUE(run.output.contains(QString::fromLatin1(option))) << option;
+}
+
+struct BadRun
+{
+    const char *name;
+    Options changes;
+    const char *message;             ///< a part of the one line on stderr
+    void (*prepare)(const QDir &dir); ///< makes the start directory ready, if needed
+};
+
+void PrintTo(const BadRun &run, std::ostream *out)
+{
+    *out << run.name;
+}
+
+class BatchFailure : public BatchMode, public testing::WithParamInterface<BadRun>
+{
+};
+
+QString option(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+void writeTo(const QDir &dir, const char *name, QByteArrayView bytes)
+{
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), bytes.size());
+}
+
+const BadRun BadRuns[] = {
+    {"UnknownSet", {{option("set"), option("nowhere")}}, "unknown template set 'nowhere'", nullptr},
+    {"UnknownPrimary", {{option("primary"), option("klingon")}}, "unknown language 'klingon'", nullptr},
+    {"UnknownSecondary", {{option("secondary"), option("latin")}}, "unknown language 'latin'", nullptr},
+    {"LanguageMissingInTheSet",
+     {{option("secondary"), option("russian")}},
+     "Cannot open the question library",
+     [](const QDir &dir) { ASSERT_TRUE(QFile::remove(dir.filePath(option("article/russian.lib")))); }},
+    {"MissingAnswers", {{option("batch"), option("missing.ini")}}, "cannot read the answers file", nullptr},
+    {"AnswersAreAFolder", {{option("batch"), option("article")}}, "cannot read the answers file", nullptr},
+    {"AnswersHoldNoNumber",
+     {{option("batch"), option("bad.ini")}},
+     "malformed answers file",
+     [](const QDir &dir) { writeTo(dir, "bad.ini", "first\r\n"); }},
+    {"AnswersCutShort",
+     {{option("batch"), option("short.ini")}},
+     "'' is not a valid integer value",
+     [](const QDir &dir) {
+         QFile full(dir.filePath(option("answers.ini")));
+         ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+         writeTo(dir, "short.ini", full.readAll().first(100));
+     }},
+    {"EmptyAnswers",
+     {{option("batch"), option("empty.ini")}},
+     "malformed answers file",
+     [](const QDir &dir) { writeTo(dir, "empty.ini", ""); }},
+    {"OutputNeitherRtfNorTxt", {{option("output"), option("out.doc")}}, "must end in .rtf or .txt", nullptr},
+    {"OutputInAMissingFolder", {{option("output"), option("nofolder/out.rtf")}}, "nofolder", nullptr},
+    {"OutputIsAFolder",
+     {{option("output"), option("taken.txt")}},
+     "taken.txt",
+     [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(option("taken.txt"))); }},
+    {"OutputBelowAFile",
+     {{option("output"), option("answers.ini/out.rtf")}},
+     "answers.ini",
+     nullptr},
+    {"NoOutputOption", {{option("output"), QString()}}, "--batch needs --output", nullptr},
+    {"NoSetOption", {{option("set"), QString()}}, "--batch needs --set", nullptr},
+    {"BatchOptionWithoutBatch", {{option("batch"), QString()}}, "--set is used with --batch only", nullptr},
+};
+
+TEST_P(BatchFailure, SaysWhyInOneLineAndWritesNothing)
+{
+    const BadRun &bad = GetParam();
+    if (bad.prepare)
+        bad.prepare(QDir(m_startDir.path()));
+    ASSERT_FALSE(HasFatalFailure());
+    // An abstract of an earlier run stays as it was.
+    writeFile(QStringLiteral("out.rtf"), "old");
+    const std::map<QString, QByteArray> before = files();
+
+    const ProgramRun run = runBatch(bad.changes);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("abstractix: "))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QString::fromLatin1(bad.message))) << run.errors.toStdString();
+    EXPECT_EQ(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, BatchFailure, testing::ValuesIn(BadRuns),
+                         [](const testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/windowsfixture.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+class QAction;
+class QComboBox;
+class QObject;
+class QWidget;
+
+/// Input as a person gives it, through Qt Test's mouse and key simulation.
+namespace User {
+
+/// A left click in the middle of `widget`.
+void click(QWidget *widget);
+/// Picks entry `index` of a drop-down list with the arrow keys.
+void pick(QComboBox *list, int index);
+/// Picks entry `index` of a drop-down list with the mouse in its pop-up list.
+void pickWithMouse(QComboBox *list, int index);
+/// Types `text` into `widget`: key clicks for ASCII, key events carrying the character
+/// for other letters, an input method's commit for Chinese and Japanese.
+void type(QWidget *widget, const QString &text);
+/// Chooses the main window's menu item `name`.
+void menu(const char *name);
+
+} // namespace User
+
+/// The child of `window` named `name`; the test fails without it.
+template <typename T = QWidget>
+T *controlOf(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+/// The text `bytes` of the language of `charset`, in Unicode.
+QString textOf(int charset, const std::string &bytes);
+
+/// The program's windows started in a copy of the built start directory, which holds
+/// the shipped template sets; the main window is up.
+class ShippedSetsFixture : public WindowsFixture
+{
+protected:
+    void SetUp() override;
+
+    /// A file in the start directory.
+    QString path(const QString &name) const { return m_startDir.filePath(name); }
+    QByteArray readBytes(const QString &name) const;
+
+    /// Picks template set `folder` and the languages (rows of LanguageTable) in the main
+    /// window; a secondary language below 0 means one-language mode.
+    void chooseAbstract(const std::string &folder, int primary, int secondary);
+};
