@@ -59,7 +59,6 @@ TGenerator::TGenerator(QWidget *parent)
     setColour(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
     m_ui->reQuestion->setUndoRedoEnabled(false);
     m_ui->cbSelect->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_form = std::make_unique<AnswerForm>(m_ui->Scroller);
 
     connect(m_ui->btNext, &QPushButton::clicked, this, &TGenerator::btNextClick);
     connect(m_ui->btSkip, &QPushButton::clicked, this, &TGenerator::btSkipClick);
@@ -70,6 +69,14 @@ TGenerator::TGenerator(QWidget *parent)
 }
 
 TGenerator::~TGenerator() = default;
+
+AnswerForm &TGenerator::answerForm()
+{
+    // The pools are built when the first page is laid out, not at start-up.
+    if (!m_form)
+        m_form = std::make_unique<AnswerForm>(m_ui->Scroller);
+    return *m_form;
+}
 
 void TGenerator::setMainWindowControls(RichLineEditor *editor, QWidget *primaryList, QWidget *secondaryList)
 {
@@ -123,7 +130,7 @@ void TGenerator::ShowQuestion(int16_t n)
 
 void TGenerator::renderAnswer()
 {
-    AnswerForm &form = *m_form;
+    AnswerForm &form = answerForm();
     form.clearActives();
     const int q = state.qNo;
     const bool last = q >= lastQuestion();
@@ -147,7 +154,7 @@ void TGenerator::renderAnswer()
 
 void TGenerator::saveRecord()
 {
-    m_form->saveRecord();
+    answerForm().saveRecord();
 }
 
 void TGenerator::renderArticle()
@@ -211,7 +218,7 @@ void TGenerator::btNextClick()
     saveRecord();
     if (last) {
         // The key words are the first blank of each language's pattern.
-        const AnswerForm &form = *m_form;
+        const AnswerForm &form = answerForm();
         state.priKeywords = form.firstBlankText(1, form.priActiveCount);
         if (state.bilingual)
             state.secKeywords = form.firstBlankText(form.priActiveCount + 1, form.activeCount);
@@ -252,7 +259,7 @@ void TGenerator::btInsertClick()
 
 void TGenerator::placeKeywordsCaption()
 {
-    AnswerForm &form = *m_form;
+    AnswerForm &form = answerForm();
     PatternLabel *caption = form.labelPool[++form.labelCount];
     const QFont font(QStringLiteral("arial"), 12);
     const QString text = QString::fromUtf8("关键词(Key words):");

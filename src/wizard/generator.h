@@ -29,8 +29,9 @@ public:
     /// while the wizard is shown.
     void setMainWindowControls(RichLineEditor *editor, QWidget *primaryList, QWidget *secondaryList);
 
-    /// The answer form of the current page.
-    AnswerForm &answerForm() { return *m_form; }
+    /// The answer form of the current page; its pools of controls are created on the
+    /// first call.
+    AnswerForm &answerForm();
 
     /// Fills the question panel and the pattern list for question `n` and lays out the
     /// stored pattern with the stored answers.
