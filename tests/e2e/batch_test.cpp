@@ -49,12 +49,13 @@ protected:
                         {QStringLiteral("primary"), QStringLiteral("chinese")},
                         {QStringLiteral("secondary"), QStringLiteral("english")},
                         {QStringLiteral("output"), QStringLiteral("out.rtf")}};
-        for (const auto &[name, value] : changes) {
-            auto found = std::find_if(options.begin(), options.end(), [&](const auto &o) { return o.first == name; });
+        for (const std::pair<QString, QString> &change : changes) {
+            auto found = std::find_if(options.begin(), options.end(),
+                                      [&change](const auto &option) { return option.first == change.first; });
             if (found == options.end())
-                options.emplace_back(name, value);
+                options.push_back(change);
             else
-                found->second = value;
+                found->second = change.second;
         }
         QStringList arguments;
         for (const auto &[name, value] : options)
