@@ -83,6 +83,7 @@ TMainForm::TMainForm(QWidget *parent)
     m_ui->setupUi(this);
     // The restored bounds; the window opens maximized.
     setGeometry(170, 128, 610, 376);
+    m_statusPanel->setAccessibleName(QString::fromUtf8("状态(Status)"));
     m_statusPanel->setMinimumWidth(50);
     m_ui->Status->addPermanentWidget(m_statusPanel, 1);
     OpenDlg.filter = templateFilter();

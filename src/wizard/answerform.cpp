@@ -33,6 +33,13 @@ QFont arial(int pointSize)
     return QFont(QStringLiteral("Arial"), pointSize);
 }
 
+/// A pooled control's accessible name: its role and its position in the pool, as
+/// "空白 3 (Blank 3)".
+QString poolName(const char *role, const char *english, int position)
+{
+    return QString::fromUtf8("%1 %2 (%3 %2)").arg(QString::fromUtf8(role)).arg(position).arg(QLatin1String(english));
+}
+
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette colours = widget->palette();
@@ -62,16 +69,19 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
     maxWidth = m_scroller->width() - 100;
 
     // Creation order is the focus order: the blanks by position, then the lists.
-    for (PatternLabel *&label : labelPool) {
-        label = new PatternLabel(m_content);
-        label->hide();
+    for (int i = 1; i <= LabelPoolSize; ++i) {
+        labelPool[i] = new PatternLabel(m_content);
+        labelPool[i]->setAccessibleName(poolName("标签", "Label", i));
+        labelPool[i]->hide();
     }
-    for (BlankEdit *&blank : blankPool) {
-        blank = new BlankEdit(m_content);
-        blank->hide();
+    for (int i = 1; i <= BlankPoolSize; ++i) {
+        blankPool[i] = new BlankEdit(m_content);
+        blankPool[i]->setAccessibleName(poolName("空白", "Blank", i));
+        blankPool[i]->hide();
     }
-    for (QComboBox *&list : comboPool) {
-        list = new QComboBox(m_content);
+    for (int i = 1; i <= ComboPoolSize; ++i) {
+        QComboBox *list = comboPool[i] = new QComboBox(m_content);
+        list->setAccessibleName(poolName("选项列表", "Choice list", i));
         list->setFont(arial(10));
         setBackground(list, QPalette::Button, Colors::cl3DLight);
         list->hide();

@@ -21,4 +21,6 @@ void PatternLabel::setLine(int charset, std::string bytes)
 {
     m_bytes = std::move(bytes);
     setText(CodePage::toUnicode(charset, m_bytes));
+    // Its accessible name tells its place in the pool; the description keeps its words.
+    setAccessibleDescription(text());
 }
