@@ -17,7 +17,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-            QCoreApplication::quit();
+            QCoreApplication::exit(0); // as the program does, without closing the window first
         return QObject::eventFilter(watched, event);
     }
 };
@@ -34,6 +34,6 @@ int main(int argc, char **argv)
     window.showMaximized();
     window.windowHandle()->installEventFilter(&quitter);
     if (window.windowHandle()->isExposed())
-        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

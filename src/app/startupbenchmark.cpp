@@ -23,7 +23,8 @@ bool StartupBenchmark::eventFilter(QObject *watched, QEvent *event)
         // The native window exists from the show on; it is put on the screen afterwards.
         watchMainWindow();
     } else if (watched == m_mainWindowHandle && event->type() == QEvent::Expose && m_mainWindowHandle->isExposed()) {
-        QCoreApplication::quit();
+        // Leaves the event loop as it is; quit() would first close the windows.
+        QCoreApplication::exit(0);
     }
     return QObject::eventFilter(watched, event);
 }
