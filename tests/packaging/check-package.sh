@@ -43,8 +43,7 @@ grep -qx 'Exec=abstractix' "$desktop" || fail "desktop entry does not start the 
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo does not validate"
 
 # The installed program starts in its start directory and finds the template sets there.
-if "$root/usr/bin/abstractix" --help >/dev/null 2>&1; then
-  (cd "$root/usr/share/abstractix" && QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/abstractix" --benchmark-startup) \
-    || fail "the installed program does not start"
-fi
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/abstractix" --help >/dev/null || fail "abstractix --help fails"
+(cd "$root/usr/share/abstractix" && QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/abstractix" --benchmark-startup) \
+  || fail "the installed program does not start"
 echo "check-package: $(basename "$deb") is fine"
