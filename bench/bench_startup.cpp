@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the program from launch to its main window on the screen, beside a bare Qt
 // window with an editor, each launched as a process in the start directory, turn and
-// turn about. Reports the wall time and peak memory of both and their ratios.
+// turn about. Reports the median wall time and peak memory of both and their ratios.
 // The xcb runs need a display: run the benchmark under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -53,33 +54,39 @@ Run launch(const char *program, const std::vector<std::string> &arguments, const
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, elapsed.count(), double(usage.ru_maxrss) / 1024.0};
 }
 
+/// The middle value: a launch that another process slowed down does not shift it.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void startup(benchmark::State &state, const char *platform)
 {
     if (std::string(platform) == "xcb" && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run for the xcb figures");
         return;
     }
-    Run bare;
-    Run program;
+    std::vector<double> bareSeconds, programSeconds, bareMegabytes, programMegabytes;
     for (auto _ : state) {
-        const Run b = launch(BARE_WINDOW_PROGRAM, {}, platform);
-        const Run p = launch(ABSTRACTIX_PROGRAM, {"--benchmark-startup"}, platform);
-        if (!b.ok || !p.ok) {
-            state.SkipWithError(b.ok ? "the program did not start" : "the bare window did not start");
+        const Run bare = launch(BARE_WINDOW_PROGRAM, {}, platform);
+        const Run program = launch(ABSTRACTIX_PROGRAM, {"--benchmark-startup"}, platform);
+        if (!bare.ok || !program.ok) {
+            state.SkipWithError(bare.ok ? "the program did not start" : "the bare window did not start");
             return;
         }
-        bare.seconds += b.seconds;
-        program.seconds += p.seconds;
-        bare.peakMegabytes = std::max(bare.peakMegabytes, b.peakMegabytes);
-        program.peakMegabytes = std::max(program.peakMegabytes, p.peakMegabytes);
+        bareSeconds.push_back(bare.seconds);
+        programSeconds.push_back(program.seconds);
+        bareMegabytes.push_back(bare.peakMegabytes);
+        programMegabytes.push_back(program.peakMegabytes);
     }
-    const double runs = double(state.iterations());
-    state.counters["bare_ms"] = bare.seconds / runs * 1000.0;
-    state.counters["program_ms"] = program.seconds / runs * 1000.0;
-    state.counters["time_ratio"] = program.seconds / bare.seconds;
-    state.counters["bare_MB"] = bare.peakMegabytes;
-    state.counters["program_MB"] = program.peakMegabytes;
-    state.counters["memory_ratio"] = program.peakMegabytes / bare.peakMegabytes;
+    // Medians of the launches; the ratios are the goals' measures.
+    state.counters["bare_ms"] = median(bareSeconds) * 1000.0;
+    state.counters["program_ms"] = median(programSeconds) * 1000.0;
+    state.counters["time_ratio"] = median(programSeconds) / median(bareSeconds);
+    state.counters["bare_MB"] = median(bareMegabytes);
+    state.counters["program_MB"] = median(programMegabytes);
+    state.counters["memory_ratio"] = median(programMegabytes) / median(bareMegabytes);
 }
 
 BENCHMARK_CAPTURE(startup, offscreen, "offscreen")->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
