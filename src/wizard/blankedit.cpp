@@ -5,6 +5,10 @@
 #include "platform/colors.h"
 #include "wizard/codepagemark.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 BlankEdit::BlankEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -12,6 +16,19 @@ BlankEdit::BlankEdit(QWidget *parent)
     colours.setColor(QPalette::Base, Colors::clWhite);
     setPalette(colours);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { markUnencodable(this, m_charset, text); });
+    connect(this, &QLineEdit::textEdited, this, &BlankEdit::keepOneLine);
+}
+
+void BlankEdit::keepOneLine(const QString &text)
+{
+    // A blank's text is part of one line of the abstract: line breaks that a paste
+    // brings along would split that line.
+    static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    if (!text.contains(lineBreaks))
+        return;
+    const int position = cursorPosition();
+    setText(QString(text).replace(lineBreaks, QStringLiteral(" ")));
+    setCursorPosition(std::min(position, int(this->text().size())));
 }
 
 void BlankEdit::setBytes(int charset, const std::string &bytes)

@@ -23,5 +23,8 @@ public:
     int charset() const { return m_charset; }
 
 private:
+    /// Joins the lines of a multi-line text that the user put in with spaces.
+    void keepOneLine(const QString &text);
+
     int m_charset = 0;
 };

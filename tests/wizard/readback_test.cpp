@@ -4,6 +4,9 @@
 
 #include "wizard/article.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 struct JoinCase
@@ -130,6 +133,22 @@ TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
     EXPECT_TRUE(blank->property("unencodable").toString().isEmpty());
     EXPECT_TRUE(blank->toolTip().isEmpty());
     EXPECT_TRUE(blank->styleSheet().isEmpty());
+}
+
+TEST_F(ReadBackTest, PastedLinesBecomeOneLineOfTheSentence)
+{
+    showPattern(English, "... .");
+    BlankEdit *blank = pageBlanks()[0];
+    const std::pair<const char *, const char *> pastes[] = {
+        {"one\ntwo", "one two"}, {"one\r\ntwo\n", "one two "}, {"one\u2029two", "one two"}, {"one\u2028two", "one two"}};
+    for (const auto &[pasted, kept] : pastes) {
+        blank->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(blank, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(blank->text(), QString::fromUtf8(kept)) << pasted;
+    }
+    click("btNext");
+    EXPECT_EQ(state.priSentence[1], "one two. ");
 }
 
 TEST_F(ReadBackTest, ChineseBlankTakesChineseUnmarked)
