@@ -25,6 +25,14 @@ ScriptedDialogs::~ScriptedDialogs()
     setDialogs(nullptr);
 }
 
+void ScriptedDialogs::clearAnswers()
+{
+    m_openAnswers.clear();
+    m_saveAnswers.clear();
+    m_printAnswers.clear();
+    m_confirmAnswers.clear();
+}
+
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Call::Kind kind) const
 {
     std::vector<Call> result;

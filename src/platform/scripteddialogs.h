@@ -30,6 +30,8 @@ public:
     void queueSave(std::optional<QString> fileName) { m_saveAnswers.push_back(std::move(fileName)); }
     void queuePrint(bool accept) { m_printAnswers.push_back(accept); }
     void queueConfirm(QMessageBox::StandardButton answer) { m_confirmAnswers.push_back(answer); }
+    /// Drops the answers that no dialog has taken yet.
+    void clearAnswers();
 
     /// Printing with an accepted dialog prints to this PDF file when set.
     void setPrintToPdf(const QString &fileName) { m_pdfFileName = fileName; }

@@ -95,13 +95,19 @@ QString textOf(int charset, const std::string &bytes)
     return CodePage::toUnicode(charset, bytes);
 }
 
+void copyBuiltStartDir(const QString &folder)
+{
+    const char *built = std::getenv("ABSTRACTIX_START_DIR");
+    ASSERT_NE(built, nullptr) << "ABSTRACTIX_START_DIR names the built start directory";
+    copyTree(QString::fromLocal8Bit(built), folder);
+    ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/list.lst")));
+}
+
 void ShippedSetsFixture::SetUp()
 {
     WindowsFixture::SetUp();
-    const char *built = std::getenv("ABSTRACTIX_START_DIR");
-    ASSERT_NE(built, nullptr) << "ABSTRACTIX_START_DIR names the built start directory";
-    copyTree(QString::fromLocal8Bit(built), m_startDir.path());
-    ASSERT_TRUE(QFile::exists(path(QStringLiteral("list.lst"))));
+    copyBuiltStartDir(m_startDir.path());
+    ASSERT_FALSE(HasFatalFailure());
     createWindows();
     showMainWindow();
 }

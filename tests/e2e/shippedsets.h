@@ -42,6 +42,9 @@ T *controlOf(const QObject *window, const char *name)
 /// The text `bytes` of the language of `charset`, in Unicode.
 QString textOf(int charset, const std::string &bytes);
 
+/// Copies the built start directory, with the shipped template sets, into `folder`.
+void copyBuiltStartDir(const QString &folder);
+
 /// The program's windows started in a copy of the built start directory, which holds
 /// the shipped template sets; the main window is up.
 class ShippedSetsFixture : public WindowsFixture
