@@ -208,6 +208,7 @@ TEST_F(ScaledWindows, OtherWindowsKeepTheirControlsInside)
         expectControlsInside(window);
     }
     EXPECT_EQ(AboutBox->size(), QSize(340, 274));
+    state.qNo = 1; // the insertion editor opens from the wizard's current question
     Insertion->openForCurrentQuestion();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Insertion));
     EXPECT_EQ(Insertion->size(), QSize(329, 318));
