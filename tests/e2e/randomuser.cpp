@@ -180,7 +180,7 @@ void RandomUser::pickSet()
     QComboBox *sets = mainList("cbTemplate");
     const int set = below(sets->count());
     logAction(QStringLiteral("pick set %1").arg(set));
-    User::pick(sets, set);
+    pickWithKeyboard(sets, set);
 }
 
 void RandomUser::pickMode()
@@ -189,9 +189,9 @@ void RandomUser::pickMode()
     logAction(QStringLiteral("pick mode %1").arg(mode));
     const bool before = state.bilingual;
     if (chance(20))
-        User::pickWithMouse(mainList("cbLanguage"), mode);
+        pickWithMouse(mainList("cbLanguage"), mode);
     else
-        User::pick(mainList("cbLanguage"), mode);
+        pickWithKeyboard(mainList("cbLanguage"), mode);
     if (Generator->isVisible() && state.bilingual != before)
         m_modeChangedUnderWizard = true;
 }
@@ -202,7 +202,7 @@ void RandomUser::pickLanguage()
     const int language = below(LanguageCount);
     logAction(QStringLiteral("pick %1 language %2").arg(primary ? QStringLiteral("primary") : QStringLiteral("secondary"))
                   .arg(language));
-    User::pick(primary ? MainForm->primaryList() : MainForm->secondaryList(), language);
+    pickWithKeyboard(primary ? MainForm->primaryList() : MainForm->secondaryList(), language);
 }
 
 void RandomUser::librariesLoaded()
@@ -260,49 +260,47 @@ void RandomUser::openTemplate()
                           .arg(state.qNo);
 }
 
+RandomUser::SaveChoice RandomUser::answerSaveDialog(const char *what, const QString &first, const QString &second)
+{
+    SaveChoice choice;
+    choice.name = chance(50) ? first : second;
+    const bool cancel = chance(10);
+    const bool overwrite = chance(70);
+    const bool exists = QFile::exists(path(choice.name));
+    choice.writes = !cancel && (!exists || overwrite);
+    choice.before = fileBytes(choice.name);
+    logAction(QStringLiteral("save %1 %2%3")
+                  .arg(QString::fromLatin1(what), choice.name, cancel ? QStringLiteral(" (cancelled)") : QString()));
+    m_dialogs.queueSave(cancel ? std::nullopt : std::optional(path(choice.name)));
+    if (!cancel && exists)
+        m_dialogs.queueConfirm(overwrite ? QMessageBox::Yes : chance(50) ? QMessageBox::No : QMessageBox::Cancel);
+    return choice;
+}
+
 void RandomUser::saveTemplate()
 {
-    const QString name = chance(50) ? QStringLiteral("t1.ini") : QStringLiteral("t2.ini");
-    const bool cancel = chance(10);
-    const QMessageBox::StandardButton confirm = chance(70) ? QMessageBox::Yes : QMessageBox::No;
-    const bool exists = QFile::exists(path(name));
-    const bool writes = !cancel && (!exists || confirm == QMessageBox::Yes);
-    logAction(QStringLiteral("save template %1%2").arg(name, cancel ? QStringLiteral(" (cancelled)") : QString()));
-    const QByteArray before = fileBytes(name);
-    m_dialogs.queueSave(cancel ? std::nullopt : std::optional(path(name)));
-    if (!cancel && exists)
-        m_dialogs.queueConfirm(confirm);
+    const SaveChoice choice = answerSaveDialog("template", QStringLiteral("t1.ini"), QStringLiteral("t2.ini"));
     User::menu("N6");
-    const std::string written = writeCustomTemplate(state);
-    const QByteArray expected = writes ? QByteArray::fromStdString(written) : before;
-    if (fileBytes(name) != expected)
-        m_promises << QStringLiteral("the template file %1 is not what it should be").arg(name);
+    const QByteArray expected = choice.writes ? QByteArray::fromStdString(writeCustomTemplate(state)) : choice.before;
+    if (fileBytes(choice.name) != expected)
+        m_promises << QStringLiteral("the template file %1 is not what it should be").arg(choice.name);
 }
 
 void RandomUser::saveAbstract()
 {
-    const QString name = chance(50) ? QStringLiteral("a.doc") : QStringLiteral("b.doc");
-    const bool cancel = chance(10);
-    const QMessageBox::StandardButton confirm = chance(70) ? QMessageBox::Yes : QMessageBox::Cancel;
-    const bool exists = QFile::exists(path(name));
-    const bool writes = !cancel && (!exists || confirm == QMessageBox::Yes);
-    logAction(QStringLiteral("save abstract %1%2").arg(name, cancel ? QStringLiteral(" (cancelled)") : QString()));
-    const QByteArray before = fileBytes(name);
     const bool savedBefore = state.saved;
-    m_dialogs.queueSave(cancel ? std::nullopt : std::optional(path(name)));
-    if (!cancel && exists)
-        m_dialogs.queueConfirm(confirm);
+    const SaveChoice choice = answerSaveDialog("abstract", QStringLiteral("a.doc"), QStringLiteral("b.doc"));
     User::click(MainForm->findChild<QWidget *>(QStringLiteral("btnSave")));
-    const QByteArray saved = fileBytes(name);
-    if (saved != (writes ? writeRtf(*MainForm->editor()->document()) : before))
-        m_promises << QStringLiteral("the abstract file %1 is not the editor's content").arg(name);
+    const QByteArray saved = fileBytes(choice.name);
+    if (saved != (choice.writes ? writeRtf(*MainForm->editor()->document()) : choice.before))
+        m_promises << QStringLiteral("the abstract file %1 is not the editor's content").arg(choice.name);
     QTextDocument readBack;
     QTextCursor cursor(&readBack);
-    if (writes && (!readRtf(saved, cursor) || readBack.toPlainText() != MainForm->editor()->toPlainText()))
+    if (choice.writes && (!readRtf(saved, cursor) || readBack.toPlainText() != MainForm->editor()->toPlainText()))
         m_promises << QStringLiteral("the saved abstract does not read back as the editor's text");
-    if (state.saved != (writes || savedBefore))
+    if (state.saved != (choice.writes || savedBefore))
         m_promises << QStringLiteral("saving the abstract leaves the wrong saved flag");
-    if (writes && MainForm->statusText() != QString::fromUtf8("文件已经保存。| File saved."))
+    if (choice.writes && MainForm->statusText() != QString::fromUtf8("文件已经保存。| File saved."))
         m_promises << QStringLiteral("the status does not say that the abstract was saved");
 }
 
@@ -395,7 +393,7 @@ void RandomUser::pickPattern()
     const int pattern = below(patterns->count() + 1) - 1;
     logAction(QStringLiteral("pick pattern %1").arg(pattern));
     if (pattern >= 0)
-        User::pick(patterns, pattern);
+        pickWithKeyboard(patterns, pattern);
 }
 
 void RandomUser::pickAlternative()
@@ -407,9 +405,9 @@ void RandomUser::pickAlternative()
     const int alternative = below(list->count());
     logAction(QStringLiteral("pick alternative %1 of a list").arg(alternative));
     if (chance(20))
-        User::pickWithMouse(list, alternative);
+        pickWithMouse(list, alternative);
     else
-        User::pick(list, alternative);
+        pickWithKeyboard(list, alternative);
 }
 
 void RandomUser::typeInBlank()

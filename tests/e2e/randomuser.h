@@ -50,6 +50,14 @@ private:
         PatternAnswers secondary;
     };
 
+    /// A file that a save dialog was answered with, and what it held before.
+    struct SaveChoice
+    {
+        QString name;
+        bool writes = false; ///< neither cancelled nor refused to overwrite
+        QByteArray before;
+    };
+
     static const std::vector<Action> &actions();
 
     bool always() const { return true; }
@@ -63,6 +71,9 @@ private:
     void newAbstract();
     void modifyAbstract();
     void openTemplate();
+    /// Answers the next save dialog with `first`, `second` or Cancel, and the question
+    /// whether to overwrite at random.
+    SaveChoice answerSaveDialog(const char *what, const QString &first, const QString &second);
     void saveTemplate();
     void saveAbstract();
     void print();

@@ -5,7 +5,6 @@
 #include "data/state.h"
 #include "platform/codepage.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -43,28 +42,6 @@ namespace User {
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-void pick(QComboBox *list, int index)
-{
-    // Each arrow key moves by one entry and counts as the user's pick.
-    for (int steps = list->count(); steps > 0 && list->currentIndex() < index; --steps)
-        QTest::keyClick(list, Qt::Key_Down);
-    for (int steps = list->count(); steps > 0 && list->currentIndex() > index; --steps)
-        QTest::keyClick(list, Qt::Key_Up);
-}
-
-void pickWithMouse(QComboBox *list, int index)
-{
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QPoint item(view->viewport()->width() / 2, view->visualRect(view->model()->index(index, 0)).center().y());
-    // The list takes a release only after the mouse has moved in it.
-    QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight());
-    QTest::mouseMove(view->viewport(), item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
 }
 
 void type(QWidget *widget, const QString &text)
@@ -124,11 +101,11 @@ void ShippedSetsFixture::chooseAbstract(const std::string &folder, int primary, 
     while (set < state.setCount && state.setDirs[size_t(set)] != folder)
         ++set;
     ASSERT_LT(set, state.setCount) << folder;
-    User::pick(controlOf<QComboBox>(MainForm, "cbTemplate"), set);
-    User::pickWithMouse(controlOf<QComboBox>(MainForm, "cbLanguage"), secondary < 0 ? 0 : 1);
-    User::pick(MainForm->primaryList(), primary);
+    pickWithKeyboard(controlOf<QComboBox>(MainForm, "cbTemplate"), set);
+    pickWithMouse(controlOf<QComboBox>(MainForm, "cbLanguage"), secondary < 0 ? 0 : 1);
+    pickWithKeyboard(MainForm->primaryList(), primary);
     if (secondary >= 0)
-        User::pick(MainForm->secondaryList(), secondary);
+        pickWithKeyboard(MainForm->secondaryList(), secondary);
     ASSERT_EQ(state.bilingual, secondary >= 0);
     ASSERT_EQ(state.templatePath, state.startDir + '/' + folder + '/');
 }

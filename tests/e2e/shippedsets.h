@@ -9,7 +9,6 @@
 #include <string>
 
 class QAction;
-class QComboBox;
 class QObject;
 class QWidget;
 
@@ -18,10 +17,6 @@ namespace User {
 
 /// A left click in the middle of `widget`.
 void click(QWidget *widget);
-/// Picks entry `index` of a drop-down list with the arrow keys.
-void pick(QComboBox *list, int index);
-/// Picks entry `index` of a drop-down list with the mouse in its pop-up list.
-void pickWithMouse(QComboBox *list, int index);
 /// Types `text` into `widget`: key clicks for ASCII, key events carrying the character
 /// for other letters, an input method's commit for Chinese and Japanese.
 void type(QWidget *widget, const QString &text);

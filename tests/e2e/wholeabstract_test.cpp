@@ -154,7 +154,7 @@ protected:
     {
         auto *patterns = controlOf<QComboBox>(Generator, "cbSelect");
         ASSERT_GT(patterns->count(), 0);
-        User::pick(patterns, (q + GetParam().variant) % patterns->count());
+        pickWithKeyboard(patterns, (q + GetParam().variant) % patterns->count());
         EXPECT_EQ(state.records[q].choice, patterns->currentIndex());
     }
 
@@ -179,9 +179,9 @@ protected:
                 QComboBox *list = form.comboPool[entry.index];
                 const int alternative = (q + i + GetParam().variant) % list->count();
                 if (i % 2)
-                    User::pickWithMouse(list, alternative);
+                    pickWithMouse(list, alternative);
                 else
-                    User::pick(list, alternative);
+                    pickWithKeyboard(list, alternative);
                 EXPECT_EQ(list->currentIndex(), alternative);
                 answers.choices.push_back(alternative);
             }

@@ -7,7 +7,6 @@
 #include "platform/richlineeditor.h"
 #include "ui/windowsfixture.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -45,30 +44,6 @@ protected:
         return MainForm->findChild<T *>(QString::fromUtf8(name));
     }
 };
-
-/// Picks entry `index` of `list` with the mouse in its drop-down list.
-void pickWithMouse(QComboBox *list, int index)
-{
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    // An item may be wider than the list's visible part.
-    const QPoint item(view->viewport()->width() / 2, view->visualRect(view->model()->index(index, 0)).center().y());
-    // The list takes a release only after the mouse has moved in it.
-    QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight());
-    QTest::mouseMove(view->viewport(), item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
-}
-
-void pickWithKeyboard(QComboBox *list, int index)
-{
-    list->setFocus();
-    while (list->currentIndex() < index)
-        QTest::keyClick(list, Qt::Key_Down);
-    while (list->currentIndex() > index)
-        QTest::keyClick(list, Qt::Key_Up);
-}
 
 using Pick = void (*)(QComboBox *, int);
 

@@ -6,6 +6,8 @@
 #include "data/state.h"
 #include "dialogs/aboutbox.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -45,4 +47,27 @@ void WindowsFixture::showMainWindow()
     QTimer::singleShot(0, AboutBox, &QWidget::hide);
     MainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+}
+
+void pickWithMouse(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // An item may be wider than the list's visible part.
+    const QPoint item(view->viewport()->width() / 2, view->visualRect(view->model()->index(index, 0)).center().y());
+    // The list takes a release only after the mouse has moved in it.
+    QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight());
+    QTest::mouseMove(view->viewport(), item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
+}
+
+void pickWithKeyboard(QComboBox *list, int index)
+{
+    list->setFocus();
+    for (int steps = list->count(); steps > 0 && list->currentIndex() < index; --steps)
+        QTest::keyClick(list, Qt::Key_Down);
+    for (int steps = list->count(); steps > 0 && list->currentIndex() > index; --steps)
+        QTest::keyClick(list, Qt::Key_Up);
 }

@@ -11,11 +11,19 @@
 #include <ostream>
 #include <string_view>
 
+class QComboBox;
+
 /// Failure messages show texts as they read.
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
 }
+
+/// Picks entry `index` of `list` with the mouse in its drop-down list.
+void pickWithMouse(QComboBox *list, int index);
+/// Picks entry `index` of `list` with the arrow keys, each of which counts as the user's
+/// pick; a list that takes no keys (a disabled one) stays as it is.
+void pickWithKeyboard(QComboBox *list, int index);
 
 /// The program's five windows, created the way start-up creates them, in a fresh start
 /// directory that is the current directory meanwhile; dialogs are answered by script.
