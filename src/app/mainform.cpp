@@ -11,7 +11,7 @@
 #include "data/state.h"
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
-#include "dialogs/formcolors.h"
+#include "platform/formcolors.h"
 #include "dialogs/readme.h"
 #include "platform/application.h"
 #include "platform/codepage.h"

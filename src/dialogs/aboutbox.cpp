@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/aboutbox.h"
 
-#include "dialogs/formcolors.h"
+#include "platform/formcolors.h"
 #include "platform/colors.h"
 #include "resources/resources.h"
 #include "ui_aboutbox.h"

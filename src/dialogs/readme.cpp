@@ -2,7 +2,7 @@
 #include "dialogs/readme.h"
 
 #include "data/state.h"
-#include "dialogs/formcolors.h"
+#include "platform/formcolors.h"
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/rtfreader.h"

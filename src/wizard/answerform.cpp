@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "wizard/article.h"
 #include "wizard/blankedit.h"
 #include "wizard/patternlabel.h"
@@ -39,13 +40,6 @@ QString poolName(const char *role, const char *english, int position)
 {
     return QString::fromUtf8("%1 %2 (%3 %2)").arg(QString::fromUtf8(role)).arg(position).arg(QLatin1String(english));
 }
-
-void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(role, colour);
-    widget->setPalette(colours);
-}
 } // namespace
 
 AnswerForm::AnswerForm(QScrollArea *scroller)
@@ -59,9 +53,8 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
     m_scroller->setWidgetResizable(false);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setWidget(m_content);
-    m_content->setAutoFillBackground(true);
-    setBackground(m_content, QPalette::Window, Colors::cl3DLight);
-    setBackground(m_scroller->viewport(), QPalette::Window, Colors::cl3DLight);
+    setFormColor(m_content, QPalette::Window, Colors::cl3DLight);
+    setFormColor(m_scroller->viewport(), QPalette::Window, Colors::cl3DLight);
     m_content->resize(m_scroller->size());
 
     topY = 0;
@@ -83,7 +76,7 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
         QComboBox *list = comboPool[i] = new QComboBox(m_content);
         list->setAccessibleName(poolName("选项列表", "Choice list", i));
         list->setFont(arial(10));
-        setBackground(list, QPalette::Button, Colors::cl3DLight);
+        setFormColor(list, QPalette::Button, Colors::cl3DLight);
         list->hide();
     }
     m_comboHeight = comboPool[1]->sizeHint().height();

@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "wizard/codepagemark.h"
 
 #include <QRegularExpression>
@@ -12,9 +13,7 @@
 BlankEdit::BlankEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Colors::clWhite);
-    setPalette(colours);
+    setFormColor(this, QPalette::Base, Colors::clWhite);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { markUnencodable(this, m_charset, text); });
     connect(this, &QLineEdit::textEdited, this, &BlankEdit::keepOneLine);
 }

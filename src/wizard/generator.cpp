@@ -5,6 +5,7 @@
 #include "data/state.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "ui_generator.h"
 #include "wizard/answerform.h"
@@ -27,13 +28,6 @@ TextAttributes questionAttributes(const LanguageRow &language, bool heading)
     return {QStringLiteral("Arial"), language.fontSize, language.charset, Colors::clBlack, false};
 }
 
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(role, colour);
-    widget->setPalette(colours);
-}
-
 const LanguageRow &primaryLanguage()
 {
     return LanguageTable[size_t(state.priLang)];
@@ -53,10 +47,9 @@ TGenerator::TGenerator(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(521, 305);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, Colors::cl3DLight);
-    setColour(m_ui->reQuestion, QPalette::Base, Colors::cl3DLight);
-    setColour(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
+    setFormColor(this, QPalette::Window, Colors::cl3DLight);
+    setFormColor(m_ui->reQuestion, QPalette::Base, Colors::cl3DLight);
+    setFormColor(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
     m_ui->reQuestion->setUndoRedoEnabled(false);
     m_ui->cbSelect->setAttribute(Qt::WA_InputMethodEnabled, false);
 

@@ -4,6 +4,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "ui_insertion.h"
 #include "wizard/article.h"
@@ -21,15 +22,10 @@ TInsertion::TInsertion(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(329, 318);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Colors::clBtnFace);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setFormColor(this, QPalette::Window, Colors::clBtnFace);
 
     for (RichLineEditor *editor : {m_ui->pEditor, m_ui->sEditor}) {
-        QPalette editorColours = editor->palette();
-        editorColours.setColor(QPalette::Base, Colors::lightYellow);
-        editor->setPalette(editorColours);
+        setFormColor(editor, QPalette::Base, Colors::lightYellow);
         editor->installEventFilter(this);
     }
     connect(m_ui->pEditor, &QTextEdit::textChanged, this, [this] { markEditor(m_ui->pEditor, state.priLang); });
