@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef ABSTRACTIX_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 struct FaceCase
@@ -32,5 +36,35 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitution,
                                          FaceCase{"MS Sans Serif", "Liberation Sans", U'A'},
                                          FaceCase{"Arial", "Liberation Sans", U'é'},
                                          FaceCase{"Times New Roman", "Liberation Serif", U'Ж'}));
+
+#ifdef ABSTRACTIX_WITH_FONTCONFIG
+/// How fontconfig would have Qt draw `family` at 12 pixels: whether hinted, and the hint style.
+std::pair<bool, int> renderingOf(const char *family)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, 12);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcBool hinting = FcTrue;
+    int style = -1;
+    if (match) {
+        FcPatternGetBool(match, FC_HINTING, 0, &hinting);
+        FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return {hinting == FcTrue, style};
+}
+
+TEST(FontRendering, TheMingFaceIsDrawnUnhintedAndTheWesternFacesKeepTheirHinting)
+{
+    QFontInfo(QFont(QString::fromUtf8("宋体"), 9)).family(); // Qt's font set-up has run
+    EXPECT_EQ(renderingOf("AR PL UMing CN"), std::make_pair(false, int(FC_HINT_NONE)));
+    EXPECT_TRUE(renderingOf("Liberation Sans").first);
+}
+#endif
 
 } // namespace
