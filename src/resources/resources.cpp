@@ -6,7 +6,7 @@
 void initResources()
 {
     static const bool registered = [] {
-        Q_INIT_RESOURCE(abstractix);
+        Q_INIT_RESOURCE(pictures);
         return true;
     }();
     Q_UNUSED(registered);

@@ -15,7 +15,7 @@ deb=$(ls "$work"/out/*.deb | head -n 1)
 # Metadata: dependencies come from the shared libraries the program links.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libqt6printsupport6 libfontconfig1 libc6 libstdc++6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
 done
 
