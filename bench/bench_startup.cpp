@@ -22,6 +22,7 @@ struct Run
 {
     bool ok = false;
     double seconds = 0;
+    double cpuSeconds = 0; ///< user and system time: what the launch cost, less the waits
     double peakMegabytes = 0;
 };
 
@@ -51,7 +52,9 @@ Run launch(const char *program, const std::vector<std::string> &arguments, const
     if (child < 0 || wait4(child, &status, 0, &usage) != child)
         return {};
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, elapsed.count(), double(usage.ru_maxrss) / 1024.0};
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, elapsed.count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024.0};
 }
 
 /// The middle value: a launch that another process slowed down does not shift it.
@@ -67,7 +70,7 @@ void startup(benchmark::State &state, const char *platform)
         state.SkipWithError("no DISPLAY: run under xvfb-run for the xcb figures");
         return;
     }
-    std::vector<double> bareSeconds, programSeconds, bareMegabytes, programMegabytes;
+    std::vector<double> bareSeconds, programSeconds, bareCpu, programCpu, bareMegabytes, programMegabytes;
     for (auto _ : state) {
         const Run bare = launch(BARE_WINDOW_PROGRAM, {}, platform);
         const Run program = launch(ABSTRACTIX_PROGRAM, {"--benchmark-startup"}, platform);
@@ -77,6 +80,8 @@ void startup(benchmark::State &state, const char *platform)
         }
         bareSeconds.push_back(bare.seconds);
         programSeconds.push_back(program.seconds);
+        bareCpu.push_back(bare.cpuSeconds);
+        programCpu.push_back(program.cpuSeconds);
         bareMegabytes.push_back(bare.peakMegabytes);
         programMegabytes.push_back(program.peakMegabytes);
     }
@@ -84,6 +89,9 @@ void startup(benchmark::State &state, const char *platform)
     state.counters["bare_ms"] = median(bareSeconds) * 1000.0;
     state.counters["program_ms"] = median(programSeconds) * 1000.0;
     state.counters["time_ratio"] = median(programSeconds) / median(bareSeconds);
+    state.counters["bare_cpu_ms"] = median(bareCpu) * 1000.0;
+    state.counters["program_cpu_ms"] = median(programCpu) * 1000.0;
+    state.counters["cpu_ratio"] = median(programCpu) / median(bareCpu);
     state.counters["bare_MB"] = median(bareMegabytes);
     state.counters["program_MB"] = median(programMegabytes);
     state.counters["memory_ratio"] = median(programMegabytes) / median(bareMegabytes);

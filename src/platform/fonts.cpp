@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 #ifdef ABSTRACTIX_WITH_FONTCONFIG
@@ -31,10 +32,25 @@ void drawMingFaceUnhinted()
 }
 #endif
 
+/// The faces of `faces` that are installed. Qt falls back through a substitution list face
+/// by face, and each face it does not find costs a search through every installed font.
+QStringList installed(const QStringList &faces)
+{
+    const QStringList families = QFontDatabase::families();
+    QStringList found;
+    for (const QString &face : faces)
+        if (families.contains(face, Qt::CaseInsensitive))
+            found.append(face);
+    return found;
+}
+
 } // namespace
 
 void installFontSubstitutions()
 {
+#ifdef ABSTRACTIX_WITH_FONTCONFIG
+    drawMingFaceUnhinted();
+#endif
     const QStringList song = {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
                               QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")};
     // Chinese text in a western face is drawn in the Song face, as on a Chinese system;
@@ -43,12 +59,9 @@ void installFontSubstitutions()
                               QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")};
     const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                                QStringLiteral("AR PL UMing CN")};
-    QFont::insertSubstitutions(QString::fromUtf8("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-#ifdef ABSTRACTIX_WITH_FONTCONFIG
-    drawMingFaceUnhinted();
-#endif
+    QFont::insertSubstitutions(QString::fromUtf8("宋体"), installed(song));
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), installed(song));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), installed(sans));
+    QFont::insertSubstitutions(QStringLiteral("Arial"), installed(sans));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), installed(serif));
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The faces that the windows name find installed faces of the same kind.
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitution,
                                          FaceCase{"MS Sans Serif", "Liberation Sans", U'A'},
                                          FaceCase{"Arial", "Liberation Sans", U'é'},
                                          FaceCase{"Times New Roman", "Liberation Serif", U'Ж'}));
+
+// A face that is not installed would cost a search through every font each time Qt
+// falls back through it.
+TEST(FontSubstitution, ListsOnlyInstalledFaces)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char *face : {"宋体", "SimSun", "MS Sans Serif", "Arial", "Times New Roman"}) {
+        const QStringList substitutes = QFont::substitutes(QString::fromUtf8(face));
+        EXPECT_FALSE(substitutes.isEmpty()) << face;
+        for (const QString &substitute : substitutes)
+            EXPECT_TRUE(families.contains(substitute, Qt::CaseInsensitive)) << face << " -> " << substitute.toStdString();
+    }
+}
 
 #ifdef ABSTRACTIX_WITH_FONTCONFIG
 /// How fontconfig would have Qt draw `family` at 12 pixels: whether hinted, and the hint style.
