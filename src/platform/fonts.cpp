@@ -32,11 +32,10 @@ void drawMingFaceUnhinted()
 }
 #endif
 
-/// The faces of `faces` that are installed. Qt falls back through a substitution list face
-/// by face, and each face it does not find costs a search through every installed font.
-QStringList installed(const QStringList &faces)
+/// The faces of `faces` that are among `families`. Qt falls back through a substitution list
+/// face by face, and each face it does not find costs a search through every installed font.
+QStringList installed(const QStringList &faces, const QStringList &families)
 {
-    const QStringList families = QFontDatabase::families();
     QStringList found;
     for (const QString &face : faces)
         if (families.contains(face, Qt::CaseInsensitive))
@@ -59,9 +58,10 @@ void installFontSubstitutions()
                               QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")};
     const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                                QStringLiteral("AR PL UMing CN")};
-    QFont::insertSubstitutions(QString::fromUtf8("宋体"), installed(song));
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), installed(song));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), installed(sans));
-    QFont::insertSubstitutions(QStringLiteral("Arial"), installed(sans));
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), installed(serif));
+    const QStringList families = QFontDatabase::families();
+    QFont::insertSubstitutions(QString::fromUtf8("宋体"), installed(song, families));
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), installed(song, families));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), installed(sans, families));
+    QFont::insertSubstitutions(QStringLiteral("Arial"), installed(sans, families));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), installed(serif, families));
 }
