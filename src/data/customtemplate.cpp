@@ -4,8 +4,6 @@
 #include "data/convert.h"
 #include "data/textlines.h"
 
-#include <algorithm>
-
 namespace {
 
 std::string withoutLineBreakers(std::string text)

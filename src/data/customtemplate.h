@@ -16,10 +16,6 @@ struct TemplateAnswers
     bool operator==(const TemplateAnswers &) const = default;
 };
 
-/// Lines per question block: the pattern, 32 blanks, 10 lists, two insertions.
-inline constexpr int CustomTemplateBlockLines = 1 + MaxBlanks + MaxCombos + 2;
-inline constexpr int CustomTemplateLines = MaxQuestions * CustomTemplateBlockLines;
-
 /// The 720 lines of a custom template, each ending in CR LF: numbers in plain decimal,
 /// texts as the bytes that the state holds. A CR or 0x1A inside a text would end its
 /// line or the file, so such bytes are left out.

@@ -18,36 +18,33 @@ constexpr uint32_t inverseModulo224(uint32_t m)
 constexpr uint32_t InverseMultiplier = inverseModulo224(ScrambleMultiplier);
 static_assert(InverseMultiplier != 0, "the multiplier must be invertible modulo 224");
 
-// `beyondLimit` is set at a 17th Question line, so that its samples and patterns are
-// ignored with it instead of joining the 16th question.
-void readKeywordLine(aTemplate &t, bool &beyondLimit, std::string line)
+/// Takes one line into `t`. False at a 17th Question line: it and everything after it are
+/// ignored, so that its samples and patterns do not join the 16th question.
+bool readKeywordLine(aTemplate &t, std::string line)
 {
     const std::string keyword = nextWord(line);
     if (keyword == "Question") {
-        if (t.count >= MaxQuestions) {
-            beyondLimit = true;
-            return;
-        }
+        if (t.count >= MaxQuestions)
+            return false;
         aQuestion &q = t.questions[++t.count];
         nextWord(line); // the question's number is its position, not this word
         q.text = std::move(line);
-        q.sampleCount = 0;
-        q.choiceCount = 0;
     } else if (keyword == "Sample:") {
-        if (t.count == 0 || beyondLimit)
-            return;
+        if (t.count == 0)
+            return true;
         aQuestion &q = t.questions[t.count];
         if (q.sampleCount < MaxSamples)
             q.samples[++q.sampleCount] = std::move(line);
     } else if (keyword == "Choice") {
-        if (t.count == 0 || beyondLimit)
-            return;
+        if (t.count == 0)
+            return true;
         aQuestion &q = t.questions[t.count];
         if (q.choiceCount >= MaxChoices)
-            return;
+            return true;
         nextWord(line); // the pattern's number is its position, not this word
         q.choices[++q.choiceCount] = std::move(line);
     }
+    return true;
 }
 
 } // namespace
@@ -86,9 +83,9 @@ aTemplate loadLibrary(std::string_view bytes)
     TextLineReader file(bytes);
     std::string header = descrambleLine(file);
     t.name = nextWord(header);
-    bool beyondLimit = false;
     while (!file.atEnd())
-        readKeywordLine(t, beyondLimit, descrambleLine(file));
+        if (!readKeywordLine(t, descrambleLine(file)))
+            break;
     return t;
 }
 

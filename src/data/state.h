@@ -13,6 +13,7 @@ inline constexpr int MaxSamples = 4;
 inline constexpr int MaxChoices = 10;
 inline constexpr int MaxBlanks = 32;
 inline constexpr int MaxCombos = 10;
+inline constexpr int MaxAlternatives = 8; ///< of one drop-down list
 inline constexpr int MaxTemplateSets = 256;
 
 /// One question of a question library. Texts are bytes in the library's code page.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/slots.h"
+#include "data/state.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,7 +22,6 @@ inline constexpr int LabelPoolSize = 64;
 inline constexpr int BlankPoolSize = 32;
 inline constexpr int ComboPoolSize = 16;
 inline constexpr int ActivesSize = LabelPoolSize + BlankPoolSize + ComboPoolSize;
-inline constexpr int MaxAlternatives = 8;
 
 /// A placed control of the answer form, in reading order.
 struct anActive

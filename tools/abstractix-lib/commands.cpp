@@ -6,11 +6,11 @@
 #include "setlistsource.h"
 
 #include "data/languagetable.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -34,12 +34,10 @@ std::optional<std::string> readWhole(const QString &path, QTextStream &err)
 bool writeWhole(const QString &path, const std::string &bytes, QTextStream &err)
 {
     QDir().mkpath(QFileInfo(path).path()); // the build writes into folders it has not made yet
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size())
-        && file.commit())
-        return true;
-    err << path << ": cannot write: " << file.errorString() << Qt::endl;
-    return false;
+    const std::optional<QString> failure = saveFileContents(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (failure)
+        err << path << ": cannot write: " << *failure << Qt::endl;
+    return !failure;
 }
 
 QString languageNames()

@@ -5,8 +5,6 @@
 #include "librarytext.h"
 #include "setcheck.h"
 
-#include "data/languagetable.h"
-
 Findings checkTemplateSet(const std::vector<LibraryFile> &files)
 {
     Findings findings;

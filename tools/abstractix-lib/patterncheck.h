@@ -4,9 +4,6 @@
 #include "finding.h"
 #include "libraryoutline.h"
 
-/// The wizard's drop-down lists hold at most this many alternatives.
-inline constexpr int MaxAlternatives = 8;
-
 /// Reports what the wizard cannot lay out or keep of one pattern: a list left open, a list
 /// of more than 8 alternatives, more blanks or lists than an answer holds, and on the
 /// key-words question anything but exactly one blank. Warns about blanks that are written

@@ -4,10 +4,10 @@
 #include "readmestyle.h"
 
 #include "platform/rtfwriter.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -30,8 +30,7 @@ int main(int argc, char **argv)
     document.setMarkdown(QString::fromUtf8(source.readAll()));
     styleReadme(document);
 
-    QSaveFile target(args.at(2));
-    if (!target.open(QIODevice::WriteOnly) || target.write(writeRtf(document)) < 0 || !target.commit()) {
+    if (saveFileContents(args.at(2), writeRtf(document))) {
         std::fprintf(stderr, "readme-rtf: cannot write %s\n", qPrintable(args.at(2)));
         return 1;
     }
