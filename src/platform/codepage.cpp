@@ -6,10 +6,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <array>
-#include <optional>
-
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace CodePage {
 
@@ -29,31 +29,18 @@ namespace {
 
 // Opening an ICU converter costs far more than converting a short text, so each thread
 // keeps one encoder and one decoder per code page and resets it before every use.
-int slotOf(int charset)
+template <typename Converter>
+Converter &converterFor(const char *codec)
 {
-    return charset == GB2312_CHARSET ? 1 : charset == RUSSIAN_CHARSET ? 2 : 0;
-}
-
-QStringEncoder &encoderFor(int charset)
-{
-    thread_local std::array<std::optional<QStringEncoder>, 3> encoders;
-    auto &encoder = encoders[size_t(slotOf(charset))];
-    if (!encoder || encoder->hasError()) // resetting does not clear an error
-        encoder.emplace(name(charset));
+    // A converter is built in place and never moved: Qt's ICU converters report errors
+    // to the address they were built at.
+    thread_local std::map<std::string, std::optional<Converter>> converters;
+    std::optional<Converter> &converter = converters[codec];
+    if (!converter || converter->hasError()) // resetting does not clear an error
+        converter.emplace(codec);
     else
-        encoder->resetState();
-    return *encoder;
-}
-
-QStringDecoder &decoderFor(int charset)
-{
-    thread_local std::array<std::optional<QStringDecoder>, 3> decoders;
-    auto &decoder = decoders[size_t(slotOf(charset))];
-    if (!decoder || decoder->hasError())
-        decoder.emplace(name(charset));
-    else
-        decoder->resetState();
-    return *decoder;
+        converter->resetState();
+    return *converter;
 }
 
 } // namespace
@@ -63,15 +50,24 @@ QString toUnicode(int charset, std::string_view bytes)
     // Every code page here keeps ASCII as it is; most texts need no converter.
     if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    QStringDecoder &decoder = decoderFor(charset);
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return decode(name(charset), QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+QString decode(const char *codec, QByteArrayView bytes)
+{
+    return converterFor<QStringDecoder>(codec).decode(bytes);
 }
 
 Encoded fromUnicode(int charset, const QString &text)
 {
     Encoded result;
+    // ASCII, too, needs no converter; 0x1A is left to the converter, which reports it.
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80 && ch.unicode() != 0x1A; })) {
+        result.bytes = text.toLatin1().toStdString();
+        return result;
+    }
     {
-        QStringEncoder &whole = encoderFor(charset);
+        QStringEncoder &whole = converterFor<QStringEncoder>(name(charset));
         const QByteArray bytes = whole.encode(text);
         if (!whole.hasError() && !bytes.contains('\x1A')) {
             result.bytes.assign(bytes.constData(), size_t(bytes.size()));
@@ -84,7 +80,7 @@ Encoded fromUnicode(int charset, const QString &text)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QStringView ch = QStringView(text).mid(i, length);
-        QStringEncoder &encoder = encoderFor(charset);
+        QStringEncoder &encoder = converterFor<QStringEncoder>(name(charset));
         const QByteArray bytes = encoder.encode(ch);
         if (encoder.hasError() || bytes.isEmpty() || bytes.contains('\x1A')) {
             result.bytes += '?';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,9 @@ namespace CodePage {
 const char *name(int charset);
 
 QString toUnicode(int charset, std::string_view bytes);
+
+/// Bytes in the code page that Qt's converters call `codec` (as the RTF reader meets them).
+QString decode(const char *codec, QByteArrayView bytes);
 
 struct Encoded
 {

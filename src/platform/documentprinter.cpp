@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <algorithm>
 #include <memory>

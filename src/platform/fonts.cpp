@@ -50,18 +50,21 @@ void installFontSubstitutions()
 #ifdef ABSTRACTIX_WITH_FONTCONFIG
     drawMingFaceUnhinted();
 #endif
-    const QStringList song = {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
-                              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")};
+    const QStringList families = QFontDatabase::families();
+    const QStringList song = installed({QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
+                                        QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")},
+                                       families);
     // Chinese text in a western face is drawn in the Song face, as on a Chinese system;
     // one CJK face for all windows also keeps start-up from loading a second one.
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                              QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")};
-    const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                               QStringLiteral("AR PL UMing CN")};
-    const QStringList families = QFontDatabase::families();
-    QFont::insertSubstitutions(QString::fromUtf8("宋体"), installed(song, families));
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), installed(song, families));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), installed(sans, families));
-    QFont::insertSubstitutions(QStringLiteral("Arial"), installed(sans, families));
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), installed(serif, families));
+    const QStringList sans = installed({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                        QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")},
+                                       families);
+    const QStringList serif = installed(
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("AR PL UMing CN")},
+        families);
+    QFont::insertSubstitutions(QString::fromUtf8("宋体"), song);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
 }

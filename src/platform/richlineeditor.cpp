@@ -145,17 +145,12 @@ bool RichLineEditor::canInsertFromMimeData(const QMimeData *source) const
 
 void RichLineEditor::insertFromMimeData(const QMimeData *source)
 {
-    const QByteArray rtf = rtfOf(source);
-    if (!isRtf(rtf)) {
+    // The reader replaces the selection in one step of the undo history.
+    QTextCursor cursor = textCursor();
+    if (!readRtf(rtfOf(source), cursor)) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    // One step of the undo history that replaces the selection.
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    readRtf(rtf, cursor);
-    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
 }

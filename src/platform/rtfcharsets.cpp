@@ -41,9 +41,15 @@ constexpr std::array<Row, 17> Rows = {{
 
 // Qt's converters depend on the ICU it was built with; a code page that they lack reads
 // as Windows-1252 rather than as nothing.
-bool available(const char *codec)
+bool available(const Row &row)
 {
-    return QStringDecoder(codec).isValid();
+    static const auto availability = [] {
+        std::array<bool, Rows.size()> result{};
+        for (size_t i = 0; i < Rows.size(); ++i)
+            result[i] = QStringDecoder(Rows[i].codec).isValid();
+        return result;
+    }();
+    return availability[size_t(&row - Rows.data())];
 }
 
 } // namespace
@@ -52,7 +58,7 @@ const char *codecOfCharset(int charset)
 {
     for (const Row &row : Rows) {
         if (row.charset == charset && charset >= 0)
-            return available(row.codec) ? row.codec : nullptr;
+            return available(row) ? row.codec : nullptr;
     }
     if (charset == 2) // SYMBOL_CHARSET: its bytes are the glyphs' positions
         return "windows-1252";
@@ -63,7 +69,7 @@ const char *codecOfCodePage(int codePage)
 {
     for (const Row &row : Rows) {
         if (row.codePage == codePage)
-            return available(row.codec) ? row.codec : "windows-1252";
+            return available(row) ? row.codec : "windows-1252";
     }
     return "windows-1252";
 }

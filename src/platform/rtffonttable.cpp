@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rtffonttable.h"
 
-#include <QStringDecoder>
+#include "platform/codepage.h"
 
 void RtfFontTable::begin(int index)
 {
@@ -70,7 +70,6 @@ RtfFontTable::Entry *RtfFontTable::unnamedEntry()
 
 void RtfFontTable::decodeName(Entry &entry) const
 {
-    QStringDecoder decoder(codecOf(&entry.font));
-    entry.font.face += decoder.decode(entry.name);
+    entry.font.face += CodePage::decode(codecOf(&entry.font), entry.name);
     entry.name.clear();
 }

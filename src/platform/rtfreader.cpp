@@ -366,8 +366,7 @@ void RtfReader::flushBytes()
     // Word processors write double-byte text in the font of Western text, naming the
     // font that holds it with \dbch\afN.
     const RtfFont *doubleByte = doubleByteFont();
-    QStringDecoder decoder(m_fonts.codecOf(doubleByte ? doubleByte : currentFont()));
-    const QString text = decoder.decode(m_bytes);
+    const QString text = CodePage::decode(m_fonts.codecOf(doubleByte ? doubleByte : currentFont()), m_bytes);
     m_bytes.clear();
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (doubleByte && !ascii) {
@@ -471,11 +470,11 @@ void loadRtfOrPlainText(QByteArrayView bytes, QTextDocument &document)
     // program's own texts and its documentation are Chinese, and GBK holds ASCII too.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
-    int charset = RtfCharsets::charsetHolding(text);
-    if (utf8.hasError()) {
+    int charset = GB2312_CHARSET;
+    if (utf8.hasError())
         text = CodePage::toUnicode(GB2312_CHARSET, std::string_view(bytes.data(), size_t(bytes.size())));
-        charset = GB2312_CHARSET;
-    }
+    else
+        charset = RtfCharsets::charsetHolding(text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     QTextCharFormat format;

@@ -8,26 +8,11 @@
 
 namespace {
 const char *const MarkProperty = "unencodable";
-
-// Every code page of the program holds plain ASCII, so most texts need no encoder.
-bool isAscii(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() >= 0x80 || ch.unicode() == 0x1A)
-            return false;
-    }
-    return true;
-}
-
-QString unencodableOf(int charset, const QString &text)
-{
-    return isAscii(text) ? QString() : CodePage::fromUnicode(charset, text).unencodable;
-}
 } // namespace
 
 bool markUnencodable(QWidget *widget, int charset, const QString &text)
 {
-    const QString characters = unencodableOf(charset, text);
+    const QString characters = CodePage::fromUnicode(charset, text).unencodable;
     if (characters == widget->property(MarkProperty).toString())
         return !characters.isEmpty();
     widget->setProperty(MarkProperty, characters);
