@@ -44,18 +44,14 @@ QString poolName(const char *role, const char *english, int position)
 
 AnswerForm::AnswerForm(QScrollArea *scroller)
     : m_scroller(scroller)
-    , m_content(scroller->widget() ? scroller->widget() : new QWidget)
+    , m_content(scroller->widget())
     , m_textFont10(arial(10))
     , m_textFont11(arial(11))
     , m_measure10(QFont(QStringLiteral("arial"), 10))
     , m_measure11(QFont(QStringLiteral("arial"), 11))
 {
-    m_scroller->setWidgetResizable(false);
-    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroller->setWidget(m_content);
     setFormColor(m_content, QPalette::Window, Colors::cl3DLight);
     setFormColor(m_scroller->viewport(), QPalette::Window, Colors::cl3DLight);
-    m_content->resize(m_scroller->size());
 
     topY = 0;
     curY = topY;
@@ -227,6 +223,16 @@ std::string AnswerForm::firstBlankText(int first, int last) const
             return blankPool[actives[i].index]->bytes();
     }
     return {};
+}
+
+void AnswerForm::placeCaption(const QString &text, const QFont &font)
+{
+    PatternLabel *caption = labelPool[++labelCount];
+    caption->setFont(font);
+    caption->setLine(GB2312_CHARSET, CodePage::fromUnicode(GB2312_CHARSET, text).bytes);
+    caption->setGeometry(0, curY, QFontMetrics(font).horizontalAdvance(text) + LabelGap, RowHeight);
+    caption->show();
+    curY += LineStep;
 }
 
 int AnswerForm::textWidth(int charset, const std::string &bytes) const

@@ -56,6 +56,9 @@ public:
     void addblank(int charset);
     /// Places one choice list with its alternatives and the next stored selection.
     void addCombo(int charset, const std::vector<std::string> &alternatives);
+    /// Places a caption of its own line at the cursor (the key words' caption): a label
+    /// that is no part of a sentence, so it has no entry in `actives`.
+    void placeCaption(const QString &text, const QFont &font);
 
     /// Reads the page of question `qNo` back into its sentences and answer record.
     void saveRecord();
@@ -66,11 +69,6 @@ public:
     /// Width in pixels of `bytes`, a text in the code page of `charset`, in the
     /// measuring font of that language.
     int textWidth(int charset, const std::string &bytes) const;
-
-    /// The content widget of the scroll box, parent of the pools.
-    QWidget *content() const { return m_content; }
-    /// Makes the scroll range reach 16 below the lowest control placed.
-    void updateScrollRange();
 
     Slots<PatternLabel *, LabelPoolSize> labelPool;
     Slots<BlankEdit *, BlankPoolSize> blankPool;
@@ -96,6 +94,8 @@ public:
     std::string pendingLabel;
 
 private:
+    /// Makes the scroll range reach 16 below the lowest control placed.
+    void updateScrollRange();
     void addActive(int16_t kind, int index);
     void wrapUnlessRoom(int width);
     void keepLowest(const QWidget *control);

@@ -86,27 +86,21 @@ void TGenerator::ShowQuestion(int16_t n)
     RichLineEditor *panel = m_ui->reQuestion;
     panel->beginEditBlock(); // the panel is laid out once, not after every line
     panel->clearLines();
-    panel->setAttributes(questionAttributes(primaryLanguage(), true));
-    panel->addLine(std::to_string(n) + ". " + question.text);
-    if (bilingual) {
-        panel->setAttributes(questionAttributes(secondaryLanguage(), true));
-        panel->addLine(std::to_string(n) + ". " + secQuestion.text);
-    }
-    panel->setAttributes(questionAttributes(primaryLanguage(), false));
-    panel->addLine(primaryLanguage().sampleLabel);
-    if (bilingual) {
-        panel->setAttributes(questionAttributes(secondaryLanguage(), false));
-        panel->addLine(secondaryLanguage().sampleLabel);
-    }
-    const int samples = std::min<int>(question.sampleCount, MaxSamples);
-    for (int k = 1; k <= samples; ++k) {
-        panel->setAttributes(questionAttributes(primaryLanguage(), false));
-        panel->addLine(question.samples[k]);
+    // Each line in the primary language, then in two-language mode the same in the secondary.
+    const auto addLines = [&](bool heading, std::string_view primary, std::string_view secondary) {
+        panel->setAttributes(questionAttributes(primaryLanguage(), heading));
+        panel->addLine(primary);
         if (bilingual) {
-            panel->setAttributes(questionAttributes(secondaryLanguage(), false));
-            panel->addLine(secQuestion.samples[k]);
+            panel->setAttributes(questionAttributes(secondaryLanguage(), heading));
+            panel->addLine(secondary);
         }
-    }
+    };
+    const std::string number = std::to_string(n) + ". ";
+    addLines(true, number + question.text, number + secQuestion.text);
+    addLines(false, primaryLanguage().sampleLabel, secondaryLanguage().sampleLabel);
+    const int samples = std::min<int>(question.sampleCount, MaxSamples);
+    for (int k = 1; k <= samples; ++k)
+        addLines(false, question.samples[k], secQuestion.samples[k]);
     panel->endEditBlock();
 
     QStringList patterns;
@@ -132,7 +126,7 @@ void TGenerator::renderAnswer()
     m_ui->cbSelect->setEnabled(!last);
     m_ui->btSkip->setEnabled(!last);
     if (last)
-        placeKeywordsCaption();
+        form.placeCaption(QString::fromUtf8("关键词(Key words):"), QFont(QStringLiteral("arial"), 12));
 
     // A stored position that names no pattern (possible through a custom template)
     // lays out nothing.
@@ -198,11 +192,8 @@ void TGenerator::cbSelectChange()
 void TGenerator::clearRecord()
 {
     aRecord &record = state.records[state.qNo];
+    record = aRecord{};
     record.choice = m_ui->cbSelect->currentIndex();
-    for (std::string &blank : record.blanks)
-        blank.clear();
-    for (int32_t &combo : record.combos)
-        combo = 0;
 }
 
 void TGenerator::btNextClick()
@@ -248,19 +239,6 @@ void TGenerator::btInsertClick()
 {
     if (Insertion)
         Insertion->openForCurrentQuestion();
-}
-
-void TGenerator::placeKeywordsCaption()
-{
-    AnswerForm &form = answerForm();
-    PatternLabel *caption = form.labelPool[++form.labelCount];
-    const QFont font(QStringLiteral("arial"), 12);
-    const QString text = QString::fromUtf8("关键词(Key words):");
-    caption->setFont(font);
-    caption->setLine(GB2312_CHARSET, CodePage::fromUnicode(GB2312_CHARSET, text).bytes);
-    caption->setGeometry(0, form.curY, QFontMetrics(font).horizontalAdvance(text) + 8, 22);
-    caption->show();
-    form.curY += 25;
 }
 
 void TGenerator::setLanguageListsEnabled(bool enabled)

@@ -61,7 +61,6 @@ private:
     void btSkipClick();
     void btBackClick();
     void btInsertClick();
-    void placeKeywordsCaption();
     void setLanguageListsEnabled(bool enabled);
 
     std::unique_ptr<Ui::TGenerator> m_ui;

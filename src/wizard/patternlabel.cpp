@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 
 PatternLabel::PatternLabel(QWidget *parent)
     : QLabel(parent)
@@ -10,11 +11,8 @@ PatternLabel::PatternLabel(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Colors::cl3DLight);
-    colours.setColor(QPalette::WindowText, Colors::clBlack);
-    setPalette(colours);
+    setFormColor(this, QPalette::Window, Colors::cl3DLight);
+    setFormColor(this, QPalette::WindowText, Colors::clBlack);
 }
 
 void PatternLabel::setLine(int charset, std::string bytes)
