@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "platform/application.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -8,7 +10,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -92,12 +93,6 @@ void describe(QCommandLineParser &parser)
         parser.addOption(option);
 }
 
-void setApplicationNames()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("abstractix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ABSTRACTIX_VERSION));
-}
-
 } // namespace
 
 void answerInformationRequests(int argc, char **argv)
@@ -113,7 +108,7 @@ void answerInformationRequests(int argc, char **argv)
     const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     if (!help && !parser.isSet(QStringLiteral("version")))
         return;
-    setApplicationNames();
+    Application::setNames();
     // The help text names the executable as the application object reports it.
     QCoreApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help-all")))
@@ -134,11 +129,16 @@ CommandLine readCommandLine(const QCoreApplication &app)
 bool asksForBatch(int argc, char **argv)
 {
     // A batch option without --batch is a mistake of a batch run, reported without a window.
-    for (int i = 1; i < argc; ++i)
-        for (const char *name : {"--batch", "--set", "--primary", "--secondary", "--output"}) {
-            const size_t length = std::strlen(name);
-            if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+    QStringList names = batchOption().names();
+    for (const QCommandLineOption &option : batchOptions())
+        names += option.names();
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        for (const QString &name : names) {
+            const QString option = QStringLiteral("--") + name;
+            if (argument == option || argument.startsWith(option + u'='))
                 return true;
         }
+    }
     return false;
 }

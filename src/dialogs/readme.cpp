@@ -56,10 +56,8 @@ void TReadme::showEvent(QShowEvent *event)
 {
     // Spontaneous shows (restoring a minimized window) are no new opening.
     if (!event->spontaneous()) {
-        if (!m_placed) {
+        if (!testAttribute(Qt::WA_Moved)) // centred the first time only
             move(screen()->availableGeometry().center() - rect().center());
-            m_placed = true;
-        }
         FormShow();
     }
     QMainWindow::showEvent(event);

@@ -28,7 +28,6 @@ protected:
 
 private:
     Ui::TReadme *m_ui;
-    bool m_placed = false;
 };
 
 /// The readme viewer, created at start-up.

@@ -14,9 +14,14 @@ QString applicationTitle()
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setNames();
+    installFontSubstitutions();
+}
+
+void Application::setNames()
+{
     setApplicationName(QStringLiteral("abstractix"));
     setApplicationVersion(QStringLiteral(ABSTRACTIX_VERSION));
-    installFontSubstitutions();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

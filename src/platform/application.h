@@ -19,4 +19,8 @@ public:
 
     /// Shows `message` in the default error box.
     static void showError(const QString &message);
+
+    /// The program's name and version as Qt reports them; set before any application
+    /// object exists too, for the answers to --help and --version.
+    static void setNames();
 };
