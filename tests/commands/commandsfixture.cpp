@@ -101,12 +101,6 @@ void writeAbstract(const std::vector<QStringList> &pages)
     ASSERT_FALSE(Generator->isVisible());
 }
 
-QByteArray CommandsFixture::readBytes(const QString &name) const
-{
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList CommandsFixture::errors() const
 {
     QStringList texts;

@@ -47,8 +47,6 @@ protected:
     /// the code page of `charset`.
     void writeLibrary(const QString &folder, const char *stem, int charset, std::initializer_list<const char *> lines);
 
-    QString path(const QString &name) const { return m_startDir.filePath(name); }
-    QByteArray readBytes(const QString &name) const;
     /// The texts of the error boxes shown so far.
     QStringList errors() const;
 };

@@ -89,12 +89,6 @@ void ShippedSetsFixture::SetUp()
     showMainWindow();
 }
 
-QByteArray ShippedSetsFixture::readBytes(const QString &name) const
-{
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void ShippedSetsFixture::chooseAbstract(const std::string &folder, int primary, int secondary)
 {
     int set = 0;

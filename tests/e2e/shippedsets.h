@@ -25,15 +25,6 @@ void menu(const char *name);
 
 } // namespace User
 
-/// The child of `window` named `name`; the test fails without it.
-template <typename T = QWidget>
-T *controlOf(const QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 /// The text `bytes` of the language of `charset`, in Unicode.
 QString textOf(int charset, const std::string &bytes);
 
@@ -46,10 +37,6 @@ class ShippedSetsFixture : public WindowsFixture
 {
 protected:
     void SetUp() override;
-
-    /// A file in the start directory.
-    QString path(const QString &name) const { return m_startDir.filePath(name); }
-    QByteArray readBytes(const QString &name) const;
 
     /// Picks template set `folder` and the languages (rows of LanguageTable) in the main
     /// window; a secondary language below 0 means one-language mode.

@@ -79,14 +79,6 @@ protected:
         createWindows();
     }
 
-    template <typename T = QWidget>
-    static T *child(const QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     /// Shows the main window maximized, as start-up does.
     void showMaximized()
     {
@@ -136,18 +128,18 @@ TEST_F(ScaledWindows, DrawAtTwiceTheDevicePixels)
 TEST_F(ScaledWindows, ToolBarKeepsItsLogicalLayout)
 {
     showMaximized();
-    const auto *toolBar = child(MainForm, "ToolBar1");
+    const auto *toolBar = controlOf(MainForm, "ToolBar1");
     EXPECT_EQ(toolBar->height(), 28);
     int x = 4;
     for (const char *name : {"btnNew", "btnSave", "btnCopy", "btnPrint", "Space1", "Bevel1", "Space2", "cbTemplate",
                              "cbLanguage", "lbPrimary", "cbPrimary", "lbSecondary", "cbSecondary"}) {
-        const QWidget *control = child(toolBar, name);
+        const QWidget *control = controlOf(toolBar, name);
         EXPECT_EQ(control->pos(), QPoint(x, 2)) << name;
         EXPECT_LE(control->geometry().bottom(), toolBar->height() - 1) << name;
         x += control->width();
     }
     for (const char *name : {"btnNew", "btnSave", "btnCopy", "btnPrint"})
-        EXPECT_EQ(child(toolBar, name)->size(), QSize(23, 23)) << name;
+        EXPECT_EQ(controlOf(toolBar, name)->size(), QSize(23, 23)) << name;
 
     // Tool bar, editor and status bar stack without gaps or overlaps.
     const QWidget *editor = MainForm->editor();
@@ -161,7 +153,7 @@ TEST_F(ScaledWindows, ToolBarKeepsItsLogicalLayout)
 TEST_F(ScaledWindows, PicturesAreDrawnAtTheDevicePixels)
 {
     for (const char *name : {"btnNew", "btnSave", "btnCopy", "btnPrint"}) {
-        const auto *button = child<QToolButton>(MainForm, name);
+        const auto *button = controlOf<QToolButton>(MainForm, name);
         expectCrisp(button->icon(), button->iconSize(), name);
     }
     for (const QAction *action : MainForm->findChildren<QAction *>()) {
@@ -171,7 +163,7 @@ TEST_F(ScaledWindows, PicturesAreDrawnAtTheDevicePixels)
     for (const QWidget *window : std::initializer_list<const QWidget *>{MainForm, AboutBox, Readme})
         expectCrisp(window->windowIcon(), QSize(32, 32), window->metaObject()->className());
 
-    const QPixmap picture = child<QLabel>(AboutBox, "Image1")->pixmap();
+    const QPixmap picture = controlOf<QLabel>(AboutBox, "Image1")->pixmap();
     EXPECT_EQ(picture.devicePixelRatio(), Scale);
     EXPECT_EQ(picture.size(), QSize(64, 64));
 }
@@ -180,7 +172,7 @@ TEST_F(ScaledWindows, WizardPageStaysInsideItsWindow)
 {
     showWizardPage();
     EXPECT_EQ(Generator->size(), QSize(521, 305));
-    const auto *scroller = child<QScrollArea>(Generator, "Scroller");
+    const auto *scroller = controlOf<QScrollArea>(Generator, "Scroller");
     expectControlsInside(Generator, scroller->widget());
 
     const AnswerForm &form = Generator->answerForm();

@@ -31,9 +31,15 @@ void WindowsFixture::TearDown()
 
 void WindowsFixture::writeFile(const QString &name, std::string_view bytes) const
 {
-    QFile file(m_startDir.filePath(name));
+    QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes.data(), qint64(bytes.size()));
+}
+
+QByteArray WindowsFixture::readBytes(const QString &name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WindowsFixture::createWindows()

@@ -3,6 +3,8 @@
 
 #include "platform/scripteddialogs.h"
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +21,15 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+/// The child of `window` named `name`; the test fails without it.
+template <typename T = QWidget>
+T *controlOf(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 /// Picks entry `index` of `list` with the mouse in its drop-down list.
 void pickWithMouse(QComboBox *list, int index);
 /// Picks entry `index` of `list` with the arrow keys, each of which counts as the user's
@@ -33,8 +44,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// A file in the start directory.
+    QString path(const QString &name) const { return m_startDir.filePath(name); }
     /// Writes `bytes` into the start directory as `name`.
     void writeFile(const QString &name, std::string_view bytes) const;
+    /// What file `name` of the start directory holds; empty when it cannot be read.
+    QByteArray readBytes(const QString &name) const;
     /// Creates the windows; FormCreate reads what the start directory holds now.
     void createWindows();
     /// Shows the main window; the opening About box is dismissed as soon as it is up.
