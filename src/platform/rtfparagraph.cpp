@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
 constexpr int MaxTwips = 31680; // 22 inches, the widest page that word processors allow
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QTextBlockFormat>
 
+/// Twips (1/20 point) per pixel at 96 dots per inch.
+inline constexpr double TwipsPerPixel = 15.0;
+
 /// Paragraph formatting as an RTF group holds it; distances in twips (1/20 point).
 struct RtfParagraph
 {

@@ -5,6 +5,8 @@
 #include "platform/codepage.h"
 #include "platform/richlineeditor.h"
 #include "platform/rtfcharsets.h"
+#include "platform/rtffonttable.h"
+#include "platform/rtfparagraph.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -14,21 +16,12 @@
 
 namespace {
 
-// Pixels at 96 dots per inch to twips (1/20 point).
-constexpr double TwipsPerPixel = 15.0;
-
 /// Text of one format in one code page.
 struct Run
 {
     QTextCharFormat format;
     int charset;
     QString text;
-};
-
-struct FontEntry
-{
-    QString face;
-    int charset;
 };
 
 /// One code point of `text` from `index` on: one or two UTF-16 units.
@@ -136,12 +129,12 @@ private:
     int fontIndex(const QTextCharFormat &format, int charset);
     int colorIndex(const QTextCharFormat &format);
     int halfPointsOf(const QTextCharFormat &format) const;
-    static QByteArray faceName(const FontEntry &font);
+    static QByteArray faceName(const RtfFont &font);
     QByteArray fontTable() const;
     QByteArray colorTable() const;
 
     const QTextDocument &m_document;
-    std::vector<FontEntry> m_fonts;
+    std::vector<RtfFont> m_fonts;
     std::vector<QColor> m_colors;
     QByteArray m_body;
     int m_unicodeSkip = 1;
@@ -320,7 +313,7 @@ int RtfWriter::halfPointsOf(const QTextCharFormat &format) const
 
 // The face in the font's own code page, up to the ';' that ends it; a character that
 // the code page lacks as \uN.
-QByteArray RtfWriter::faceName(const FontEntry &font)
+QByteArray RtfWriter::faceName(const RtfFont &font)
 {
     QByteArray name;
     for (qsizetype i = 0; i < font.face.size();) {
@@ -348,7 +341,7 @@ QByteArray RtfWriter::fontTable() const
 {
     QByteArray table = "{\\fonttbl";
     for (size_t i = 0; i < m_fonts.size(); ++i) {
-        const FontEntry &font = m_fonts[i];
+        const RtfFont &font = m_fonts[i];
         table += "{\\f" + QByteArray::number(qulonglong(i)) + familyOf(font.face, font.charset) + "\\fcharset"
                  + QByteArray::number(font.charset) + ' ' + faceName(font) + ";}";
     }
