@@ -235,11 +235,16 @@ std::optional<QString> runBatch(const BatchJob &job)
     }
 }
 
+void printProblem(const QString &problem)
+{
+    std::fputs((QStringLiteral("abstractix: ") + problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
 int runBatchCommand(const BatchJob &job)
 {
     const std::optional<QString> failure = runBatch(job);
     if (!failure)
         return 0;
-    std::fputs((QStringLiteral("abstractix: ") + *failure + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    printProblem(*failure);
     return 1;
 }

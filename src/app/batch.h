@@ -29,6 +29,10 @@ void prepareBatchRun();
 /// line, or nothing.
 std::optional<QString> runBatch(const BatchJob &job);
 
+/// Prints `problem` on stderr as one line after the program's name, as a command-line
+/// program reports a mistake.
+void printProblem(const QString &problem);
+
 /// runBatch for the command line: a failure is printed as one line on stderr. The
 /// result is the program's exit code.
 int runBatchCommand(const BatchJob &job);

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -59,7 +58,7 @@ const std::array<QCommandLineOption, 4> &batchOptions()
 /// Ends the program over a mistake on the command line, as the parser does.
 [[noreturn]] void failUsage(const QString &message)
 {
-    std::fputs((QStringLiteral("abstractix: ") + message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    printProblem(message);
     std::exit(1);
 }
 
