@@ -21,6 +21,16 @@ function(abstractix_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# abstractix_render_picture(SVG SIZE PNG): a build rule that draws the picture SVG as a
+# SIZE x SIZE PNG with tools/render-icon.
+function(abstractix_render_picture svg size png)
+  get_filename_component(folder ${png} DIRECTORY)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND render-icon ${svg} ${size} ${png}
+    DEPENDS render-icon ${svg} VERBATIM)
+endfunction()
+
 # abstractix_test(NAME SOURCES ... LIBS ... [QT]): one GoogleTest executable run by CTest.
 # QT tests get the shared main that creates the application object, and run offscreen.
 function(abstractix_test name)
