@@ -44,7 +44,6 @@ public:
     void readLine(int number, const std::string &text)
     {
         const LibraryLine line = m_reader.readLine(text);
-        const aQuestion &q = m_reader.result().questions[line.question];
         switch (line.use) {
         case Use::Question:
             m_outline.questions.push_back({number, {}, {}});
@@ -53,7 +52,7 @@ public:
             m_outline.questions.back().sampleLines.push_back(number);
             break;
         case Use::Choice: {
-            const std::string &pattern = q.choices[line.position];
+            const std::string &pattern = m_reader.result().questions[line.question].choices[line.position];
             m_outline.questions.back().patterns.push_back({number, pattern, readPattern(m_outline.charset, pattern)});
             break;
         }
