@@ -104,7 +104,7 @@ std::string encodeSource(const QString &source, int row, std::string_view utf8, 
     return storedBytes(text);
 }
 
-// A library with faults is decoded all the same, so that its source can be mended.
+// What check finds in a library does not stop decode: it gives back the source to mend.
 std::string decodeLibrary(const QString &source, int row, std::string_view stored, Findings &findings)
 {
     const LibraryText text = readStoredText(source, row, stored, findings);
