@@ -147,6 +147,7 @@ TEST(LibraryText, StoredFaultsAreReported)
          "stored byte 0x0A comes from no plain text"},
         {"english.lib", scrambleLine("a") + "\t\x01\t" + "\r\n", 1, "stored byte 0x09, 0x01 comes from no plain text"},
         {"chinese.lib", scrambleLine("ok") + "\r\n" + scrambleLine("\x81") + "\r\n", 2, "bytes that are not GBK text"},
+        {"chinese.lib", scrambleLine("ok") + "\r\n" + scrambleLine("\xD6\xD0\xD6"), 2, "bytes that are not GBK text"},
     };
     for (const Case &c : cases) {
         Findings findings;
