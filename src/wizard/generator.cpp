@@ -215,7 +215,7 @@ void TGenerator::placeControls()
     // odd pixel; both take the extra width.
     const int extraWidth = width() - m_homeSize.width();
     const int extraHeight = height() - m_homeSize.height();
-    const int panelHeight = extraHeight / 2;
+    const int panelExtra = extraHeight / 2;
     for (const Anchor &anchor : m_anchors) {
         QRect place = anchor.home;
         if (anchor.follow & GrowWide)
@@ -223,11 +223,11 @@ void TGenerator::placeControls()
         if (anchor.follow & MoveRight)
             place.translate(extraWidth, 0);
         if (anchor.follow & MoveDown)
-            place.translate(0, panelHeight);
+            place.translate(0, panelExtra);
         if (anchor.follow & GrowWithPanel)
-            place.setHeight(place.height() + panelHeight);
+            place.setHeight(place.height() + panelExtra);
         if (anchor.follow & GrowWithForm)
-            place.setHeight(place.height() + extraHeight - panelHeight);
+            place.setHeight(place.height() + extraHeight - panelExtra);
         anchor.control->setGeometry(place);
     }
     if (m_form && m_form->startReflow()) {
