@@ -2,7 +2,6 @@
 #include "app/mainform.h"
 
 #include "app/documentfiles.h"
-#include "app/windows.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
@@ -19,6 +18,7 @@
 #include "platform/documentprinter.h"
 #include "platform/richlineeditor.h"
 #include "platform/rtfwriter.h"
+#include "platform/showform.h"
 #include "resources/resources.h"
 #include "ui_mainform.h"
 #include "wizard/generator.h"
