@@ -160,6 +160,20 @@ void TMainForm::setStatusText(const QString &text)
     m_statusPanel->setText(text);
 }
 
+void TMainForm::pickTemplateSet(int index)
+{
+    m_ui->cbTemplate->setCurrentIndex(index);
+    cbTemplateChange();
+}
+
+void TMainForm::pickLanguages(bool twoLanguages, int primary, int secondary)
+{
+    m_ui->cbLanguage->setCurrentIndex(twoLanguages ? 1 : 0);
+    cbLanguageChange();
+    m_ui->cbPrimary->setCurrentIndex(primary);
+    m_ui->cbSecondary->setCurrentIndex(secondary);
+}
+
 void TMainForm::initRecord()
 {
     ::initRecord(state);
