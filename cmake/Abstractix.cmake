@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the targets of every folder.
 
-find_package(GTest REQUIRED)
-
 # The ready start directory: list.lst, readme.rtf and the encoded template sets.
 set(ABSTRACTIX_START_DIR ${CMAKE_BINARY_DIR}/startdir)
 
