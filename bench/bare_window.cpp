@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick of the start-up benchmark: the least a Qt Widgets program does to put a
+// The yardsticks of the start-up benchmark: the least a Qt Widgets program does to put a
 // main window with an editor on the screen. It quits as soon as the window is exposed.
+// With --chinese-menu the window also has a menu "文件(&File)": any window that shows
+// Chinese loads a CJK face, which is most of the memory that the program needs beyond
+// the bare window.
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -30,6 +34,8 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setCentralWidget(new QTextEdit);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--chinese-menu")))
+        window.menuBar()->addMenu(QString::fromUtf8("文件(&File)"));
     QuitWhenExposed quitter;
     window.showMaximized();
     window.windowHandle()->installEventFilter(&quitter);

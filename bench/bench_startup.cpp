@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the program from launch to its main window on the screen, beside a bare Qt
-// window with an editor, each launched as a process in the start directory, turn and
-// turn about. Reports the median wall time and peak memory of both and their ratios.
+// window with an editor (and, as the second yardstick, the same window with a Chinese
+// menu caption), each launched as a process in the start directory, turn and turn about.
+// Reports the median wall time and peak memory of both and their ratios.
 // The xcb runs need a display: run the benchmark under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,7 +66,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void startup(benchmark::State &state, const char *platform)
+/// The program against the bare window started with `bareArguments`.
+void startup(benchmark::State &state, const char *platform, const std::vector<std::string> &bareArguments)
 {
     if (std::string(platform) == "xcb" && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run for the xcb figures");
@@ -72,7 +75,7 @@ void startup(benchmark::State &state, const char *platform)
     }
     std::vector<double> bareSeconds, programSeconds, bareCpu, programCpu, bareMegabytes, programMegabytes;
     for (auto _ : state) {
-        const Run bare = launch(BARE_WINDOW_PROGRAM, {}, platform);
+        const Run bare = launch(BARE_WINDOW_PROGRAM, bareArguments, platform);
         const Run program = launch(ABSTRACTIX_PROGRAM, {"--benchmark-startup"}, platform);
         if (!bare.ok || !program.ok) {
             state.SkipWithError(bare.ok ? "the program did not start" : "the bare window did not start");
@@ -97,8 +100,20 @@ void startup(benchmark::State &state, const char *platform)
     state.counters["memory_ratio"] = median(programMegabytes) / median(bareMegabytes);
 }
 
-BENCHMARK_CAPTURE(startup, offscreen, "offscreen")->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
-BENCHMARK_CAPTURE(startup, xcb, "xcb")->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+// Each yardstick on each platform: the bare editor window, and the fair one that shows
+// Chinese as the program's menu does.
+[[maybe_unused]] const bool Registered = [] {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> yardsticks{
+        {"", {}}, {"_chinese_menu", {"--chinese-menu"}}};
+    for (const char *platform : {"offscreen", "xcb"})
+        for (const auto &[suffix, arguments] : yardsticks)
+            benchmark::RegisterBenchmark(("startup/" + std::string(platform) + suffix).c_str(), startup, platform,
+                                         arguments)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(5.0)
+                ->UseRealTime();
+    return true;
+}();
 
 } // namespace
 

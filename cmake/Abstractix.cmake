@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the targets of every folder.
 
-find_package(GTest REQUIRED)
-
 # The ready start directory: list.lst, readme.rtf and the encoded template sets.
 set(ABSTRACTIX_START_DIR ${CMAKE_BINARY_DIR}/startdir)
 
@@ -46,4 +44,12 @@ function(abstractix_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ABSTRACTIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};ABSTRACTIX_START_DIR=${ABSTRACTIX_START_DIR}"
     TIMEOUT 300)
+endfunction()
+
+# abstractix_check_links(TARGET): a test that TARGET, which reads and writes RTF on Qt Gui,
+# links neither Qt's widgets nor its printing nor fontconfig of its own.
+function(abstractix_check_links target)
+  add_test(NAME ${target}_links_no_widgets
+    COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DPROGRAM=$<TARGET_FILE:${target}>
+            "-DFORBIDDEN=Qt6Widgets|Qt6PrintSupport|fontconfig" -P ${CMAKE_SOURCE_DIR}/cmake/checklinks.cmake)
 endfunction()

@@ -9,12 +9,9 @@
 #include "platform/scripteddialogs.h"
 #include "wizard/generator.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 
 #include <cstdio>
 #include <exception>
@@ -33,19 +30,6 @@ QString oneLine(QString text)
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text;
-}
-
-template <typename T>
-T *control(QObject *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromLatin1(name));
-}
-
-/// Picks entry `index` of `list` as a person does, which raises the list's change event.
-void pick(QComboBox *list, int index)
-{
-    list->setCurrentIndex(index);
-    emit list->activated(index);
 }
 
 int setIndexOf(const QString &folder)
@@ -127,7 +111,7 @@ private:
         if (index < 0)
             return QStringLiteral("unknown template set '%1'; list.lst in %2 offers: %3")
                 .arg(m_job.set, displayPath(QDir::currentPath()), knownSets());
-        pick(control<QComboBox>(MainForm, "cbTemplate"), index);
+        MainForm->pickTemplateSet(index);
         return std::nullopt;
     }
 
@@ -139,9 +123,7 @@ private:
         for (const auto &[stem, row] : {std::pair(m_job.primary, primary), std::pair(m_job.secondary, secondary)})
             if (row < 0)
                 return QStringLiteral("unknown language '%1'; the languages are %2").arg(stem, knownLanguages());
-        pick(control<QComboBox>(MainForm, "cbLanguage"), twoLanguages ? 1 : 0);
-        pick(MainForm->primaryList(), primary);
-        pick(MainForm->secondaryList(), secondary);
+        MainForm->pickLanguages(twoLanguages, primary, secondary);
         return std::nullopt;
     }
 
@@ -158,7 +140,7 @@ private:
     std::optional<QString> openAnswers()
     {
         m_dialogs.queueOpen(m_answers);
-        control<QAction>(MainForm, "New2")->trigger();
+        MainForm->New2Click();
         // Before the dialog the command loads the libraries; after it, the answers.
         const bool fileChosen = !m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).empty();
         if (std::optional<QString> failure = reported())
@@ -171,10 +153,9 @@ private:
 
     std::optional<QString> passQuestions()
     {
-        QPushButton *next = control<QPushButton>(Generator, "btNext");
         // Next on the last question closes the wizard.
         for (int clicks = 0; clicks <= MaxQuestions && Generator->isVisible(); ++clicks)
-            next->click();
+            Generator->clickNext();
         if (std::optional<QString> failure = reported())
             return failure;
         if (Generator->isVisible())
@@ -192,7 +173,7 @@ private:
         }
         m_dialogs.queueSave(m_output);
         m_dialogs.queueConfirm(QMessageBox::Yes); // asked only when the file exists
-        control<QAction>(MainForm, "Saveas1")->trigger();
+        MainForm->Saveas1Click();
         if (std::optional<QString> failure = reported())
             return failure;
         if (!state.saved)

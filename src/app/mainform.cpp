@@ -2,7 +2,6 @@
 #include "app/mainform.h"
 
 #include "app/documentfiles.h"
-#include "app/windows.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
@@ -19,6 +18,7 @@
 #include "platform/documentprinter.h"
 #include "platform/richlineeditor.h"
 #include "platform/rtfwriter.h"
+#include "platform/showform.h"
 #include "platform/wheelguard.h"
 #include "resources/resources.h"
 #include "ui_mainform.h"
@@ -162,6 +162,20 @@ QString TMainForm::statusText() const
 void TMainForm::setStatusText(const QString &text)
 {
     m_statusPanel->setText(text);
+}
+
+void TMainForm::pickTemplateSet(int index)
+{
+    m_ui->cbTemplate->setCurrentIndex(index);
+    cbTemplateChange();
+}
+
+void TMainForm::pickLanguages(bool twoLanguages, int primary, int secondary)
+{
+    m_ui->cbLanguage->setCurrentIndex(twoLanguages ? 1 : 0);
+    cbLanguageChange();
+    m_ui->cbPrimary->setCurrentIndex(primary);
+    m_ui->cbSecondary->setCurrentIndex(secondary);
 }
 
 void TMainForm::initRecord()

@@ -38,6 +38,11 @@ public:
     QString statusText() const;
     void setStatusText(const QString &text);
 
+    /// Picks template set `index` in the set list, as a user does.
+    void pickTemplateSet(int index);
+    /// Picks the language mode and the two languages (LanguageTable rows), as a user does.
+    void pickLanguages(bool twoLanguages, int primary, int secondary);
+
     /// Clears all answers and insertions.
     void initRecord();
 

@@ -35,10 +35,3 @@ void destroyWindows()
     delete MainForm;
     MainForm = nullptr;
 }
-
-void showForm(QWidget *form)
-{
-    form->show();
-    form->raise();
-    form->activateWindow();
-}

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QWidget;
-
 /// Creates the program's five windows, all hidden, in their start-up order (MainForm,
 /// Generator, AboutBox, Readme, Insertion), and gives the wizard the main window's
 /// editor and language lists.
@@ -10,6 +8,3 @@ void createWindows();
 
 /// Destroys the five windows and clears their pointers.
 void destroyWindows();
-
-/// Shows `form` without making it modal; a form on the screen only comes to the front.
-void showForm(QWidget *form);

@@ -12,7 +12,6 @@
 #include <QTextDocumentFragment>
 
 namespace {
-constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
 const QStringList RtfFormats = {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")};
 
 /// The first RTF document that `source` holds, or nothing.
@@ -35,7 +34,7 @@ RichLineEditor::RichLineEditor(QWidget *parent)
 void RichLineEditor::setAttributes(const TextAttributes &attributes)
 {
     m_attributes = attributes;
-    setCurrentCharFormat(formatOf(attributes));
+    setCurrentCharFormat(RunFormat::formatOf(attributes));
 }
 
 void RichLineEditor::setCharset(int charset)
@@ -52,7 +51,7 @@ void RichLineEditor::addLine(std::string_view bytes)
 
 void RichLineEditor::addText(const QString &text)
 {
-    const QTextCharFormat format = formatOf(m_attributes);
+    const QTextCharFormat format = RunFormat::formatOf(m_attributes);
     m_cursor.movePosition(QTextCursor::End);
     if (document()->isEmpty() && !m_firstLineAdded) {
         m_cursor.setBlockCharFormat(format);
@@ -67,7 +66,7 @@ void RichLineEditor::clearLines()
 {
     m_cursor.select(QTextCursor::Document);
     m_cursor.removeSelectedText();
-    m_cursor.setBlockCharFormat(formatOf(m_attributes));
+    m_cursor.setBlockCharFormat(RunFormat::formatOf(m_attributes));
     m_firstLineAdded = false;
 }
 
@@ -87,7 +86,8 @@ std::string RichLineEditor::lineBytes(int index) const
 {
     const QTextBlock block = document()->findBlockByNumber(index);
     const auto fragment = block.begin();
-    const int charset = fragment.atEnd() ? charsetOf(block.charFormat()) : charsetOf(fragment.fragment().charFormat());
+    const QTextCharFormat first = fragment.atEnd() ? block.charFormat() : fragment.fragment().charFormat();
+    const int charset = RunFormat::charsetOf(first);
     return CodePage::fromUnicode(charset, block.text()).bytes;
 }
 
@@ -103,27 +103,6 @@ void RichLineEditor::endEditBlock()
     // in a format step (one that changes nothing) is never merged into.
     m_cursor.setBlockFormat(m_cursor.blockFormat());
     m_cursor.endEditBlock();
-}
-
-int RichLineEditor::charsetOf(const QTextCharFormat &format)
-{
-    return format.intProperty(CharsetProperty);
-}
-
-void RichLineEditor::setCharsetOf(QTextCharFormat &format, int charset)
-{
-    format.setProperty(CharsetProperty, charset);
-}
-
-QTextCharFormat RichLineEditor::formatOf(const TextAttributes &attributes)
-{
-    QTextCharFormat format;
-    format.setFontFamilies({attributes.face});
-    format.setFontPointSize(attributes.pointSize);
-    format.setFontWeight(attributes.bold ? QFont::Bold : QFont::Normal);
-    format.setForeground(attributes.color);
-    setCharsetOf(format, attributes.charset);
-    return format;
 }
 
 QMimeData *RichLineEditor::createMimeDataFromSelection() const

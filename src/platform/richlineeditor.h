@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
+#include "platform/runformat.h"
+
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <string>
 #include <string_view>
 
-class QTextCharFormat;
-
-/// Text attributes of the lines added next: face, size, character set, colour, bold.
-struct TextAttributes
-{
-    QString face = QStringLiteral("Arial");
-    int pointSize = 10;
-    int charset = 0;
-    QColor color = Qt::black;
-    bool bold = false;
-};
-
 /// A rich-text control written line by line: set the attributes, then add a line.
-/// Each run keeps its character set in its format, so it knows its code page.
+/// Each run keeps its character set in its format (RunFormat), so it knows its code page.
 class RichLineEditor : public QTextEdit
 {
     Q_OBJECT
@@ -50,12 +39,6 @@ public:
     /// the step is a step of its own.
     void beginEditBlock();
     void endEditBlock();
-
-    /// The character set stored in a format (0 when it holds none).
-    static int charsetOf(const QTextCharFormat &format);
-    static void setCharsetOf(QTextCharFormat &format, int charset);
-    /// A format with the given attributes.
-    static QTextCharFormat formatOf(const TextAttributes &attributes);
 
 protected:
     /// The selection as RTF ("text/rtf" and "application/rtf"), HTML and plain text, so

@@ -3,7 +3,6 @@
 
 #include "data/languagetable.h"
 #include "platform/codepage.h"
-#include "platform/richlineeditor.h"
 #include "platform/rtfcharacter.h"
 #include "platform/rtfcharsets.h"
 #include "platform/rtfcolortable.h"
@@ -11,6 +10,7 @@
 #include "platform/rtffonttable.h"
 #include "platform/rtfparagraph.h"
 #include "platform/rtftokenizer.h"
+#include "platform/runformat.h"
 
 #include <QStringDecoder>
 #include <QTextCharFormat>
@@ -438,7 +438,7 @@ QTextCharFormat RtfReader::formatOf(const RtfFont *font) const
     format.setFontUnderline(current.underline);
     if (const QColor color = m_colors.color(current.color); color.isValid())
         format.setForeground(color);
-    RichLineEditor::setCharsetOf(format, m_fonts.charsetOf(font));
+    RunFormat::setCharsetOf(format, m_fonts.charsetOf(font));
     return format;
 }
 
@@ -478,6 +478,6 @@ void loadRtfOrPlainText(QByteArrayView bytes, QTextDocument &document)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     QTextCharFormat format;
-    RichLineEditor::setCharsetOf(format, charset < 0 ? GB2312_CHARSET : charset);
+    RunFormat::setCharsetOf(format, charset < 0 ? GB2312_CHARSET : charset);
     cursor.insertText(text, format);
 }

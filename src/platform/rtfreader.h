@@ -12,7 +12,7 @@ bool isRtf(QByteArrayView bytes);
 /// Reads an RTF document and inserts its text at `cursor`: paragraphs, bold, italic,
 /// underline, font face and size, colour; `\'hh` decoded by the character set of the
 /// current font (`\fcharset`, `\ansicpg` as the default), `\uN` with `\ucN`. Every run
-/// keeps its character set (RichLineEditor::charsetOf). False when `bytes` are not RTF.
+/// keeps its character set (RunFormat::charsetOf). False when `bytes` are not RTF.
 bool readRtf(QByteArrayView bytes, QTextCursor &cursor);
 
 /// Replaces the content of `document` with the RTF document in `bytes`, or with the

@@ -3,10 +3,10 @@
 
 #include "data/languagetable.h"
 #include "platform/codepage.h"
-#include "platform/richlineeditor.h"
 #include "platform/rtfcharsets.h"
 #include "platform/rtffonttable.h"
 #include "platform/rtfparagraph.h"
+#include "platform/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -53,7 +53,7 @@ bool isAscii(QStringView character)
 // elsewhere carry 0 or nothing; they take the first code page that holds all of them.
 int preferredCharset(const QTextCharFormat &format, const QString &text)
 {
-    const int charset = RichLineEditor::charsetOf(format);
+    const int charset = RunFormat::charsetOf(format);
     if (RtfCharsets::isProgramCharset(charset) && (charset != ANSI_CHARSET || CodePage::canEncode(charset, text)))
         return charset;
     const int holding = RtfCharsets::charsetHolding(text);
@@ -172,7 +172,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     // The paragraph mark's font, in force where the paragraph ends, gives an empty line
     // its height.
     const QTextCharFormat mark = block.charFormat();
-    const int markCharset = RichLineEditor::charsetOf(mark);
+    const int markCharset = RunFormat::charsetOf(mark);
     m_body += "\\plain";
     writeWord("\\f", fontIndex(mark, RtfCharsets::isProgramCharset(markCharset) ? markCharset : ANSI_CHARSET));
     writeWord("\\fs", halfPointsOf(mark));

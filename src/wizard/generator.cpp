@@ -180,6 +180,11 @@ void TGenerator::restart()
     FormShow();
 }
 
+void TGenerator::clickNext()
+{
+    m_ui->btNext->click();
+}
+
 void TGenerator::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

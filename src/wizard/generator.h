@@ -49,6 +49,10 @@ public:
     /// Rewrites the abstract in the main window's editor for questions 1 to `qNo`.
     void renderArticle();
 
+    /// Presses Next as a user does: the page is read back and the next question shown, or
+    /// on the last question the wizard closes. Nothing happens while Next is disabled.
+    void clickNext();
+
     /// Starts again at question 1 as if the window were shown anew, for libraries or
     /// answers that were replaced while it is on the screen.
     void restart();

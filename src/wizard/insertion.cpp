@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
+#include "platform/showform.h"
 #include "ui_insertion.h"
 #include "wizard/article.h"
 #include "wizard/codepagemark.h"
@@ -37,9 +38,7 @@ TInsertion::~TInsertion() = default;
 
 void TInsertion::openForCurrentQuestion()
 {
-    show();
-    raise();
-    activateWindow();
+    showForm(this);
     m_ui->lbSec->setEnabled(state.bilingual);
     m_ui->sEditor->setEnabled(state.bilingual);
     loadEditor(m_ui->pEditor, state.priLang, state.priInsert[state.qNo]);

@@ -232,7 +232,7 @@ protected:
             const int charset = expectedLineCharset(expected, last, line);
             EXPECT_EQ(block.text(), textOf(charset, lines[size_t(line)])) << "line " << line;
             for (auto run = block.begin(); !run.atEnd(); ++run)
-                EXPECT_EQ(RichLineEditor::charsetOf(run.fragment().charFormat()), charset) << "line " << line;
+                EXPECT_EQ(RunFormat::charsetOf(run.fragment().charFormat()), charset) << "line " << line;
         }
         for (; block.isValid(); block = block.next())
             EXPECT_TRUE(block.text().isEmpty());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/richlineeditor.h"
+#include "platform/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -40,7 +40,7 @@ inline RunInfo runInfoOf(int block, const QString &text, const QTextCharFormat &
     return {block,
             text,
             families.value(0),
-            RichLineEditor::charsetOf(format),
+            RunFormat::charsetOf(format),
             format.fontPointSize(),
             format.fontWeight() >= QFont::DemiBold,
             format.fontItalic(),

@@ -171,9 +171,9 @@ TEST(RtfWriter, WritesParagraphFormatting)
 
 TEST(RtfWriter, RoundTripsAnAbstract)
 {
-    QTextCharFormat keywords = RichLineEditor::formatOf(attributesOf("Arial", 10, ANSI_CHARSET, Qt::darkGreen, true));
-    QTextCharFormat chinese = RichLineEditor::formatOf(attributesOf("宋体", 12, GB2312_CHARSET));
-    QTextCharFormat russian = RichLineEditor::formatOf(attributesOf("Times New Roman", 9, RUSSIAN_CHARSET));
+    QTextCharFormat keywords = RunFormat::formatOf(attributesOf("Arial", 10, ANSI_CHARSET, Qt::darkGreen, true));
+    QTextCharFormat chinese = RunFormat::formatOf(attributesOf("宋体", 12, GB2312_CHARSET));
+    QTextCharFormat russian = RunFormat::formatOf(attributesOf("Times New Roman", 9, RUSSIAN_CHARSET));
     russian.setFontItalic(true);
     russian.setFontUnderline(true);
 
@@ -207,7 +207,7 @@ TEST(RtfWriter, RoundTripsAnAbstract)
         for (QTextBlock block = read->begin(), original = written.begin(); block.isValid();
              block = block.next(), original = original.next()) {
             EXPECT_EQ(block.charFormat().fontPointSize(), original.charFormat().fontPointSize());
-            EXPECT_EQ(RichLineEditor::charsetOf(block.charFormat()), RichLineEditor::charsetOf(original.charFormat()));
+            EXPECT_EQ(RunFormat::charsetOf(block.charFormat()), RunFormat::charsetOf(original.charFormat()));
         }
     }
 }

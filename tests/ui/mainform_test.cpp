@@ -57,6 +57,16 @@ class ListPick : public MainWindow, public testing::WithParamInterface<PickCase>
 {
 };
 
+/// A pick through the main window's own methods, as batch mode makes it.
+void pickThroughTheWindow(QComboBox *list, int index)
+{
+    if (list->objectName() == QLatin1String("cbTemplate"))
+        MainForm->pickTemplateSet(index);
+    else
+        MainForm->pickLanguages(index == 1, MainForm->primaryList()->currentIndex(),
+                                MainForm->secondaryList()->currentIndex());
+}
+
 TEST_P(ListPick, LanguageModeEnablesTheSecondaryLanguage)
 {
     auto *mode = control<QComboBox>("cbLanguage");
@@ -89,7 +99,8 @@ TEST_P(ListPick, TemplateSetChoosesTheTemplatePath)
 
 INSTANTIATE_TEST_SUITE_P(Picks, ListPick,
                          testing::Values(PickCase{"Mouse", &pickWithMouse},
-                                         PickCase{"Keyboard", &pickWithKeyboard}),
+                                         PickCase{"Keyboard", &pickWithKeyboard},
+                                         PickCase{"Window", &pickThroughTheWindow}),
                          [](const testing::TestParamInfo<PickCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, SelectingFromCodeIsNoPick)

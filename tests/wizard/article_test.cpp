@@ -45,7 +45,7 @@ protected:
     int lineCharset(int line)
     {
         const QTextBlock block = m_editor.document()->findBlockByNumber(line);
-        return RichLineEditor::charsetOf(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
+        return RunFormat::charsetOf(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
     }
 };
 

@@ -105,7 +105,7 @@ TEST_F(NavigationTest, QuestionPanelInTwoLanguagesAlternatesTheLines)
     std::vector<int> charsets;
     for (int i = 0; i < panel->lineCount(); ++i) {
         lines.push_back(panel->lineBytes(i));
-        charsets.push_back(RichLineEditor::charsetOf(panel->document()->findBlockByNumber(i).begin().fragment().charFormat()));
+        charsets.push_back(RunFormat::charsetOf(panel->document()->findBlockByNumber(i).begin().fragment().charFormat()));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"1. What?", "1. " + gbk("什么？"), "Sample:", gbk("例如:"), "S1",
                                                 gbk("例一"), "S2", gbk("例二")}));

@@ -2,8 +2,8 @@
 #include "readmestyle.h"
 
 #include "data/languagetable.h"
-#include "platform/richlineeditor.h"
 #include "platform/rtfcharsets.h"
+#include "platform/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -81,7 +81,7 @@ QTextCharFormat fontOf(int charset, bool fixedPitch, int headingLevel)
     format.setFontPointSize(pointsOf(headingLevel));
     if (headingLevel > 0)
         format.setFontWeight(QFont::Bold);
-    RichLineEditor::setCharsetOf(format, charset);
+    RunFormat::setCharsetOf(format, charset);
     return format;
 }
 
