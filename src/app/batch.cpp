@@ -110,7 +110,8 @@ private:
         const int index = setIndexOf(m_job.set);
         if (index < 0)
             return QStringLiteral("unknown template set '%1'; list.lst in %2 offers: %3")
-                .arg(m_job.set, displayPath(QDir::currentPath()), knownSets());
+                .arg(m_job.set, displayPath(QFile::decodeName(QByteArray::fromStdString(state.startDir))),
+                     knownSets());
         MainForm->pickTemplateSet(index);
         return std::nullopt;
     }

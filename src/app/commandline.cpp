@@ -83,7 +83,8 @@ void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Abstractix helps researchers write the abstract of a scientific paper, in one or two of "
-                       "seven languages. It reads list.lst and the template sets from the current directory."));
+                       "seven languages. It reads list.lst and the template sets from the current directory, or from "
+                       "its installed data folder when the current directory holds no list.lst."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(benchmarkStartupOption());

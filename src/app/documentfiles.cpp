@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/documentfiles.h"
 
+#include "data/customtemplate.h"
 #include "platform/application.h"
+#include "platform/codepage.h"
 #include "platform/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 bool fileExists(const QString &fileName)
 {
     return QFileInfo(fileName).isFile();
+}
+
+void offerSaveFolder(FileDialogSetup &setup, const QString &preferred)
+{
+    if (!setup.fileName.isEmpty())
+        return;
+    const QFileInfo folder(preferred);
+    setup.directory = folder.isDir() && folder.isWritable()
+                          ? preferred
+                          : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
@@ -18,6 +31,7 @@ std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
     if (!fileName)
         return std::nullopt;
     setup.fileName = *fileName;
+    setup.directory = QFileInfo(*fileName).absolutePath();
     if (fileExists(*fileName)) {
         const QString path = QDir::toNativeSeparators(*fileName);
         const QString question = path + QString::fromUtf8("已经存在，要覆盖原文件吗?") + QLatin1Char('\r')
@@ -36,4 +50,18 @@ bool saveOrReport(const QString &fileName, QByteArrayView bytes)
         Application::showError(QString::fromUtf8("无法保存文件(Cannot save the file) %1:\n%2")
                                    .arg(QDir::toNativeSeparators(fileName), *failure));
     return !failure;
+}
+
+QString templateProblem(const CustomTemplateError &error, int charset)
+{
+    constexpr qsizetype QuoteLength = 80;
+    QString quote = CodePage::toUnicode(charset, error.text());
+    if (error.cut() || quote.size() > QuoteLength)
+        quote = quote.left(QuoteLength) + QChar(0x2026);
+    QString message = QString::fromUtf8("自定义模板第%1行(Custom template, line %1): '%2' is not a valid integer value")
+                          .arg(error.lineNumber())
+                          .arg(quote);
+    if (error.lfLineEnds())
+        message += QString::fromUtf8("\n文件的行尾是LF而不是CR LF(The file's line ends are LF, not CR LF)");
+    return message;
 }

@@ -8,16 +8,27 @@
 
 #include <optional>
 
+class CustomTemplateError;
 class QWidget;
 
 /// Whether a file (not a folder) of this name exists.
 bool fileExists(const QString &fileName);
 
-/// Runs the save dialog set up by `setup`, which keeps the chosen name to offer it the
-/// next time. An existing file is given only after the user has answered Yes to the
+/// Points a save dialog that has not chosen a file yet at `preferred` when the user can
+/// write there, else at the user's documents folder. Once a file is chosen, its folder is
+/// offered again.
+void offerSaveFolder(FileDialogSetup &setup, const QString &preferred);
+
+/// Runs the save dialog set up by `setup`, which keeps the chosen name and its folder to
+/// offer them the next time. An existing file is given only after the user has answered Yes to the
 /// overwrite question; nothing when the dialog is cancelled or the answer is not Yes.
 std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup);
 
 /// Writes `bytes` as the whole content of `fileName`, leaving an existing file intact on
 /// failure. A failure is shown in the error box, and the result is false.
 bool saveOrReport(const QString &fileName, QByteArrayView bytes);
+
+/// The short message for a custom template that cannot be read: the line's number and at
+/// most its first 80 characters, decoded in the code page of `charset`, with "…" where
+/// the line goes on; and a hint for a file whose line ends are LF alone.
+QString templateProblem(const CustomTemplateError &error, int charset);

@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QShowEvent>
 
+#include <fstream>
 #include <optional>
 
 TMainForm *MainForm = nullptr;
@@ -62,15 +63,18 @@ std::string libraryPath(int language)
 }
 
 /// Loads the library of language row `language` from the chosen template set into
-/// `target`; a file that cannot be opened reads as empty and is named in the result.
+/// `target`; a file that cannot be opened reads as empty and is named in the result, and
+/// so is a library without questions, in either language.
 std::optional<QString> loadLanguageLibrary(int language, aTemplate &target)
 {
     const std::string path = libraryPath(language);
     const std::optional<std::string> bytes = readFileBytes(pathFromBytes(path));
     target = loadLibrary(bytes.value_or(std::string()));
-    if (bytes)
-        return std::nullopt;
-    return QString::fromUtf8("无法打开题库文件(Cannot open the question library) %1").arg(displayPath(path));
+    if (!bytes)
+        return QString::fromUtf8("无法打开题库文件(Cannot open the question library) %1").arg(displayPath(path));
+    if (target.count == 0)
+        return QString::fromUtf8("题库中没有问题(The question library holds no question) %1").arg(displayPath(path));
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,6 +93,10 @@ TMainForm::TMainForm(QWidget *parent)
     m_ui->Status->addPermanentWidget(m_statusPanel, 1);
     OpenDlg.filter = templateFilter();
     OpenDlg.defaultSuffix = QStringLiteral("ini");
+    SaveTemplateDlg.filter = templateFilter();
+    SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
+    SaveDlg.filter = QString::fromUtf8("Word文档 (*.doc)");
+    SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
     m_ui->Editor->installEventFilter(this);
     m_ui->Editor->setFocus();
@@ -190,7 +198,7 @@ std::string TMainForm::templatePathOf(int index)
 
 void TMainForm::FormCreate()
 {
-    state.startDir = QFile::encodeName(QDir::currentPath()).toStdString();
+    state.startDir = QFile::encodeName(startDirectory()).toStdString();
     m_ui->Editor->clearLines();
     m_ui->Editor->document()->clearUndoRedoStacks();
     m_ui->Editor->document()->setModified(false);
@@ -203,7 +211,7 @@ void TMainForm::FormCreate()
     state.bilingual = false;
 
     // A missing or unreadable list counts as an empty one.
-    const std::vector<TemplateSet> sets = readSetList(readFileBytes("list.lst").value_or(std::string()));
+    const std::vector<TemplateSet> sets = readSetList(readFileBytes(pathFromBytes(state.startDir + "/list.lst")).value_or(std::string()));
     state.setCount = int32_t(sets.size());
     for (size_t i = 0; i < sets.size(); ++i) {
         state.setDirs[i] = sets[i].folder;
@@ -333,9 +341,6 @@ QStringList TMainForm::inittemplate()
     QStringList problems;
     if (const std::optional<QString> problem = loadLanguageLibrary(state.priLang, state.priTemplate))
         problems += *problem;
-    else if (state.priTemplate.count == 0)
-        problems += QString::fromUtf8("题库中没有问题(The question library holds no question) %1")
-                        .arg(displayPath(libraryPath(state.priLang)));
     if (state.bilingual)
         if (const std::optional<QString> problem = loadLanguageLibrary(state.secLang, state.secTemplate))
             problems += *problem;
@@ -391,8 +396,8 @@ void TMainForm::New2Click()
         return;
     try {
         loadTemplate(*fileName);
-    } catch (const ConversionError &error) {
-        Application::showError(QString::fromUtf8(error.what()));
+    } catch (const CustomTemplateError &error) {
+        Application::showError(templateProblem(error, LanguageTable[size_t(state.priLang)].charset));
         return;
     }
     startWizard();
@@ -400,10 +405,8 @@ void TMainForm::New2Click()
 
 void TMainForm::N6Click()
 {
-    SaveDlg.filter = templateFilter();
-    SaveDlg.defaultSuffix = QStringLiteral("ini");
-    SaveDlg.directory = pathOf(state.templatePath);
-    if (const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg))
+    offerSaveFolder(SaveTemplateDlg, pathOf(state.templatePath));
+    if (const std::optional<QString> fileName = chooseFileToSave(this, SaveTemplateDlg))
         saveTemplate(*fileName);
 }
 
@@ -415,16 +418,14 @@ void TMainForm::saveTemplate(const QString &fileName)
 
 void TMainForm::loadTemplate(const QString &fileName)
 {
-    QFile file(fileName);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    applyTemplateAnswers(state, readCustomTemplate(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    // Read from the file as it goes: a huge file is refused without being held.
+    std::ifstream in(QFile::encodeName(fileName).toStdString(), std::ios::binary);
+    applyTemplateAnswers(state, readCustomTemplate(in));
 }
 
 void TMainForm::Saveas1Click()
 {
-    SaveDlg.filter = QString::fromUtf8("Word文档 (*.doc)");
-    SaveDlg.defaultSuffix = QStringLiteral("doc");
-    SaveDlg.directory = pathOf(state.startDir);
+    offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
     if (!fileName || !saveOrReport(*fileName, writeRtf(*m_ui->Editor->document())))
         return;
@@ -438,6 +439,9 @@ void TMainForm::Print1Click()
     printer.setDocName(QString::fromUtf8("摘要由撰灵ZAVRO G1.0创建"));
     if (!dialogs().print(this, printer))
         return;
-    if (!printDocument(*m_ui->Editor->document(), printer))
-        Application::showError(QString::fromUtf8("无法打印(Cannot print)"));
+    if (const std::optional<QString> failure = printDocument(*m_ui->Editor->document(), printer)) {
+        const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                   : QDir::toNativeSeparators(printer.outputFileName());
+        Application::showError(QString::fromUtf8("无法打印(Cannot print) %1:\n%2").arg(target, *failure));
+    }
 }

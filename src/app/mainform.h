@@ -49,20 +49,21 @@ public:
     /// Loads the question library of the primary language, and in two-language mode that
     /// of the secondary language, from the chosen template set; the languages are taken
     /// from the language lists. The result names every library that cannot be opened and
-    /// a primary library that holds no question; it is empty when the wizard can run.
+    /// a library that holds no question; it is empty when the wizard can run.
     QStringList inittemplate();
 
     /// Writes every answer and insertion as a custom template of 720 lines. A failure
     /// is shown in the error box and leaves an existing file as it was.
     void saveTemplate(const QString &fileName);
-    /// Reads the whole custom template `fileName`, then replaces every answer and
-    /// insertion with it. A number line that holds no number throws ConversionError and
-    /// changes nothing; a file that cannot be read reads as empty.
+    /// Reads the custom template `fileName`, then replaces every answer and insertion
+    /// with it. A number line that holds no number throws CustomTemplateError and changes
+    /// nothing; a file that cannot be read reads as empty.
     void loadTemplate(const QString &fileName);
 
-    /// The save dialog's settings, shared by Save as and Save template; the name chosen
-    /// last is offered again.
+    /// The save dialog's settings of Save as and of Save template, each command with its
+    /// own: the name that it chose last is offered again.
     FileDialogSetup SaveDlg;
+    FileDialogSetup SaveTemplateDlg;
     /// The open dialog's settings for custom templates.
     FileDialogSetup OpenDlg;
 

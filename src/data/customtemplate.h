@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/convert.h"
 #include "data/state.h"
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,32 @@ struct TemplateAnswers
 /// line or the file, so such bytes are left out.
 std::string writeCustomTemplate(const WorkingState &s);
 
-/// Reads a whole custom template. A number line that holds no number throws
-/// ConversionError with that line's text; lines missing at the end read as empty.
+/// A number line of a custom template that holds no number. Its text() is the line's
+/// start only: at most QuoteBytes bytes, before any LF.
+class CustomTemplateError : public ConversionError
+{
+public:
+    /// Enough bytes for 80 characters of any code page, double-byte ones too.
+    static constexpr size_t QuoteBytes = 160;
+
+    CustomTemplateError(int lineNumber, std::string_view start, bool cut, bool lfLineEnds);
+    /// The line's number in the file, from 1.
+    int lineNumber() const { return m_lineNumber; }
+    /// True when the line goes on after text().
+    bool cut() const { return m_cut; }
+    /// True when the line holds an LF: the file's lines end in LF alone, not CR LF.
+    bool lfLineEnds() const { return m_lfLineEnds; }
+
+private:
+    int m_lineNumber;
+    bool m_cut;
+    bool m_lfLineEnds;
+};
+
+/// Reads a whole custom template, and no byte past its 720th line. A number line that
+/// holds no number throws CustomTemplateError as soon as that is known, without reading
+/// the rest of a long line; lines missing at the end read as empty.
+TemplateAnswers readCustomTemplate(std::istream &in);
 TemplateAnswers readCustomTemplate(std::string_view bytes);
 
 /// Replaces every answer record and insertion of `s` with `answers`.

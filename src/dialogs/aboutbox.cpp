@@ -6,6 +6,8 @@
 #include "resources/resources.h"
 #include "ui_aboutbox.h"
 
+#include <algorithm>
+
 TAboutBox *AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -24,6 +26,15 @@ TAboutBox::TAboutBox(QWidget *parent)
     for (QLabel *label : {m_ui->Label6, m_ui->Label7, m_ui->Label1, m_ui->Label3, m_ui->Label4, m_ui->Label8,
                           m_ui->Label5, m_ui->Label9})
         label->adjustSize();
+    // The product's name in the face that stands in for the design's may need more room
+    // than the version leaves it: the version then moves right just enough, and the box
+    // widens to keep the version's margin.
+    const int productEnd = m_ui->Label6->geometry().right() + 1;
+    if (m_ui->Label7->x() < productEnd) {
+        const int margin = width() - m_ui->Label7->geometry().right() - 1;
+        m_ui->Label7->move(productEnd, m_ui->Label7->y());
+        setFixedSize(std::max(width(), m_ui->Label7->geometry().right() + 1 + margin), height());
+    }
     connect(m_ui->Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/formcolors.h"
 #include "platform/application.h"
 #include "platform/colors.h"
+#include "platform/linespacing.h"
 #include "platform/rtfreader.h"
 #include "resources/resources.h"
 #include "ui_readme.h"
@@ -45,6 +46,7 @@ void TReadme::FormShow()
         return;
     }
     loadRtfOrPlainText(file.readAll(), *m_ui->RichEdit1->document());
+    keepLinesApart(*m_ui->RichEdit1->document());
 }
 
 void TReadme::Close1Click()

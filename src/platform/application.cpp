@@ -4,11 +4,26 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <exception>
 
 QString applicationTitle()
 {
     return QString::fromUtf8("撰灵 - Abstractix");
+}
+
+QString startDirectory()
+{
+    const QString listName = QStringLiteral("list.lst");
+    const QString current = QDir::currentPath();
+    if (QFileInfo(QDir(current).filePath(listName)).isFile())
+        return current;
+    const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/abstractix"));
+    if (QFileInfo(installed.filePath(listName)).isFile())
+        return installed.canonicalPath();
+    return current;
 }
 
 Application::Application(int &argc, char **argv)

@@ -6,6 +6,11 @@
 /// The application title; it labels the task-bar button and the error boxes.
 QString applicationTitle();
 
+/// The folder that holds list.lst and the template sets: the current one when it holds
+/// list.lst (a set copied anywhere keeps working), else the data folder installed beside
+/// the program (../share/abstractix from its bin) when that holds it, else the current one.
+QString startDirectory();
+
 /// The application object. An exception that escapes an event handler is shown in the
 /// default error box, titled with the application title, and the program goes on.
 class Application final : public QApplication

@@ -1,11 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
+
+bool staysOnTop(const QWidget *window)
+{
+    return window && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+/// Sets a modal `dialog` up to come up as the topmost, active window. While a stay-on-top
+/// window is shown (the wizard, the insertion editor), a dialog that belongs to another
+/// window would open beneath it and the program would look frozen: the dialog then
+/// belongs to the active stay-on-top window, if any, and stays on top itself.
+void putOnTop(QDialog &dialog)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.begin(), windows.end(), staysOnTop))
+        return;
+    if (QWidget *active = QApplication::activeWindow(); staysOnTop(active) && active != dialog.parentWidget())
+        dialog.setParent(active, dialog.windowFlags());
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 
 class RealDialogs final : public Dialogs
 {
@@ -23,6 +45,7 @@ public:
     bool print(QWidget *parent, QPrinter &printer) override
     {
         QPrintDialog dialog(&printer, parent);
+        putOnTop(dialog);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -32,6 +55,7 @@ public:
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+        putOnTop(box);
         const int answer = box.exec();
         return answer == QMessageBox::Yes || answer == QMessageBox::No ? QMessageBox::StandardButton(answer)
                                                                       : QMessageBox::Cancel;
@@ -39,7 +63,9 @@ public:
 
     void critical(QWidget *parent, const QString &title, const QString &text) override
     {
-        QMessageBox::critical(parent, title, text);
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+        putOnTop(box);
+        box.exec();
     }
 
 private:
@@ -55,6 +81,7 @@ private:
         dialog.setDirectory(setup.directory);
         if (!setup.fileName.isEmpty())
             dialog.selectFile(setup.fileName);
+        putOnTop(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

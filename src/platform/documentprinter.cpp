@@ -1,34 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/documentprinter.h"
 
+#include "platform/pagemargins.h"
+#include "platform/savefile.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
 
-bool printDocument(const QTextDocument &document, QPrinter &printer)
-{
-    // The printable area is the page: no margins beyond what the printer needs.
-    const QPageLayout layout = printer.pageLayout();
-    printer.setPageMargins(layout.minimumMargins(), layout.units());
+namespace {
 
-    // A copy laid out at the printer's resolution, cut into pages of the printable area.
+/// Lays `document` out over the printable area of `device`'s pages and paints it there;
+/// false when painting cannot start.
+bool paintPages(const QTextDocument &document, QPagedPaintDevice &device)
+{
+    // A copy laid out at the device's resolution, cut into pages of the printable area.
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
+    copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
-    const QSizeF page(printer.width(), printer.height());
+    const QSizeF page(device.width(), device.height());
     copy->setPageSize(page);
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     const int pages = std::max(1, copy->pageCount());
     for (int n = 0; n < pages; ++n) {
         if (n > 0)
-            printer.newPage();
+            device.newPage();
         const QRectF area(QPointF(0, n * page.height()), page);
         painter.save();
         painter.translate(0, -area.top());
@@ -39,4 +44,34 @@ bool printDocument(const QTextDocument &document, QPrinter &printer)
         painter.restore();
     }
     return painter.end();
+}
+
+/// Qt's PDF printer ignores failed writes, so the PDF is made in memory and saved whole.
+std::optional<QString> printToPdfFile(const QTextDocument &document, const QPrinter &printer)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        applyPageMargins(writer);
+        if (!paintPages(document, writer))
+            return QString::fromUtf8("无法生成PDF文件(The PDF file cannot be made)");
+    }
+    return saveFileContents(printer.outputFileName(), buffer.data());
+}
+
+} // namespace
+
+std::optional<QString> printDocument(const QTextDocument &document, QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdfFile(document, printer);
+    applyPageMargins(printer);
+    if (!paintPages(document, printer) || printer.printerState() == QPrinter::Error)
+        return QString::fromUtf8("打印机报告错误(The printer reports an error)");
+    return std::nullopt;
 }

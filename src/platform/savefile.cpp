@@ -6,10 +6,19 @@
 std::optional<QString> saveFileContents(const QString &fileName, QByteArrayView bytes)
 {
     QSaveFile file(fileName);
-    // commit() does not notice a flush that fails on closing (a full disk), so the data
-    // is flushed first; an uncommitted file is discarded and the target stays as it was.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()
-        || !file.commit())
+    // Unbuffered, and written piece by piece: Qt reports a write that stops partway (a
+    // disk that fills up) only on the next write, with its real reason; a buffered
+    // flush would call it "Unknown error". An uncommitted file is discarded and the
+    // target stays as it was.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 piece = file.write(bytes.data() + written, bytes.size() - written);
+        if (piece <= 0)
+            return file.errorString();
+        written += qsizetype(piece);
+    }
+    if (!file.commit())
         return file.errorString();
     return std::nullopt;
 }

@@ -266,7 +266,7 @@ struct LibraryProblemCase
     const char *name;
     int primary;
     int secondary;
-    bool primaryWithoutQuestions;
+    const char *withoutQuestions; ///< the stem of a library emptied of questions, if any
     QString message; ///< with %1 for the library's path
     const char *library;
 };
@@ -277,8 +277,8 @@ class LibraryProblem : public CommandsFixture, public testing::WithParamInterfac
 
 TEST_P(LibraryProblem, IsNamedAndTheWizardIsNotShown)
 {
-    if (GetParam().primaryWithoutQuestions)
-        writeLibrary(QStringLiteral("set"), "english", ANSI_CHARSET, {"Empty-EN"});
+    if (GetParam().withoutQuestions)
+        writeLibrary(QStringLiteral("set"), GetParam().withoutQuestions, ANSI_CHARSET, {"Empty"});
     chooseLanguages(GetParam().primary, GetParam().secondary);
     const QString expected =
         GetParam().message.arg(QDir::toNativeSeparators(path(QString::fromLatin1(GetParam().library))));
@@ -300,9 +300,10 @@ const QString NoQuestion = QString::fromUtf8("题库中没有问题(The question
 INSTANTIATE_TEST_SUITE_P(
     Libraries, LibraryProblem,
     testing::Values(
-        LibraryProblemCase{"PrimaryMissing", German, -1, false, CannotOpen, "set/german.lib"},
-        LibraryProblemCase{"SecondaryMissing", English, German, false, CannotOpen, "set/german.lib"},
-        LibraryProblemCase{"PrimaryWithoutQuestions", English, Russian, true, NoQuestion, "set/english.lib"}),
+        LibraryProblemCase{"PrimaryMissing", German, -1, nullptr, CannotOpen, "set/german.lib"},
+        LibraryProblemCase{"SecondaryMissing", English, German, nullptr, CannotOpen, "set/german.lib"},
+        LibraryProblemCase{"PrimaryWithoutQuestions", English, Russian, "english", NoQuestion, "set/english.lib"},
+        LibraryProblemCase{"SecondaryWithoutQuestions", English, Russian, "russian", NoQuestion, "set/russian.lib"}),
     [](const testing::TestParamInfo<LibraryProblemCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AbstractCommands, ALibraryLostWhileTheWizardIsShownClosesIt)

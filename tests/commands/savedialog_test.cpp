@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Save as and Save template have in common: the shared save dialog, the overwrite
-// question, and a failed save that is reported and destroys nothing.
+// What Save as and Save template have in common: a save dialog of each command's own, the
+// overwrite question, and a failed save that is reported and destroys nothing.
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
+#include "commands/fulldisk.h"
 #include "data/customtemplate.h"
 #include "support/filesizelimit.h"
+
+#include <QStandardPaths>
 
 namespace {
 
@@ -50,10 +53,12 @@ protected:
     QString target() const { return path(QString::fromLatin1(GetParam().fileName)); }
 };
 
-TEST_P(SaveCommands, SetUpTheSharedDialogAndOfferTheLastNameAgain)
+TEST_P(SaveCommands, SetUpItsOwnDialogAndOfferItsLastNameAndFolderAgain)
 {
     const QString folder = GetParam().marksSaved ? QDir::currentPath() : QDir::currentPath() + QStringLiteral("/set/");
-    m_dialogs.queueSave(target());
+    QDir(m_startDir.path()).mkdir(QStringLiteral("chosen"));
+    const QString chosen = path(QStringLiteral("chosen/") + QString::fromLatin1(GetParam().fileName));
+    m_dialogs.queueSave(chosen);
     run();
     run(); // cancelled
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
@@ -61,10 +66,22 @@ TEST_P(SaveCommands, SetUpTheSharedDialogAndOfferTheLastNameAgain)
     for (const ScriptedDialogs::Call &save : saves) {
         EXPECT_EQ(save.setup.filter, GetParam().filter);
         EXPECT_EQ(save.setup.defaultSuffix, QString::fromLatin1(GetParam().suffix));
-        EXPECT_EQ(save.setup.directory, folder);
     }
+    EXPECT_EQ(saves[0].setup.directory, folder);
     EXPECT_EQ(saves[0].setup.fileName, QString());
-    EXPECT_EQ(saves[1].setup.fileName, target());
+    EXPECT_EQ(saves[1].setup.directory, path(QStringLiteral("chosen")));
+    EXPECT_EQ(saves[1].setup.fileName, chosen);
+}
+
+TEST_P(SaveCommands, OfferTheDocumentsFolderWhenTheirOwnCannotBeWritten)
+{
+    // A start directory and template set that are gone (or read-only, as installed).
+    state.startDir = path(QStringLiteral("gone")).toStdString();
+    state.templatePath = path(QStringLiteral("gone/set/")).toStdString();
+    run();
+    const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].setup.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 TEST_P(SaveCommands, CancelledDialogChangesNothing)
@@ -126,6 +143,25 @@ TEST_P(SaveCommands, FailureIsReportedAndLeavesTheExistingFile)
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(m_startDir.path()).entryList(QDir::Files),
               (QStringList{QString::fromLatin1(GetParam().fileName), QStringLiteral("list.lst")}));
+    expectUnsavedAsBefore();
+}
+
+TEST_P(SaveCommands, AFullDiskIsNamedAndLeavesTheExistingFile)
+{
+    const QString name = QString::fromLatin1(GetParam().fileName);
+    // The disk fills halfway through the write: the first 4 kB still go through.
+    const FullDisk disk(name, "old", 4096);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here (not root)";
+    MainForm->editor()->addLine(std::string(10'000, 'a'));
+    state.priInsert[1] = std::string(10'000, 'i');
+    state.saved = false;
+    m_dialogs.queueSave(disk.path(name));
+    m_dialogs.queueConfirm(QMessageBox::Yes);
+    run();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].endsWith(QStringLiteral(":\nNo space left on device"))) << errors()[0].toStdString();
+    EXPECT_EQ(disk.read(name), "old");
     expectUnsavedAsBefore();
 }
 

@@ -142,10 +142,20 @@ TEST_F(TemplateCommands, AFileThatHoldsEveryNumberLineOpens)
     EXPECT_TRUE(Generator->isVisible());
 }
 
+/// The error box's text for number line `line` that starts with `quote`.
+QString lineProblem(int line, const QString &quote)
+{
+    return QString::fromUtf8("自定义模板第%1行(Custom template, line %1): '%2' is not a valid integer value")
+        .arg(line)
+        .arg(quote);
+}
+
+const QString LfHint = QString::fromUtf8("\n文件的行尾是LF而不是CR LF(The file's line ends are LF, not CR LF)");
+
 struct BrokenCase
 {
     const char *name;
-    int line;           ///< 0-based line to replace
+    int line;           ///< 0-based line to replace, or the number line that a cut file lacks
     const char *text;   ///< its new text
     int keptLines;      ///< lines kept from the start of the file
     const char *number; ///< the text that the error names
@@ -175,8 +185,8 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     m_dialogs.queueOpen(path(QStringLiteral("broken.ini")));
     MainForm->New2Click();
 
-    const QString message = QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(GetParam().number));
-    EXPECT_EQ(errors(), QStringList{message});
+    EXPECT_EQ(errors(), QStringList{lineProblem(GetParam().keptLines == 0 ? 1 : GetParam().line + 1,
+                                                QString::fromLatin1(GetParam().number))});
     EXPECT_TRUE(answersOf(state) == before);
     EXPECT_FALSE(Generator->isVisible());
 }
@@ -186,18 +196,69 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenCase{"LetterInTheFirstPattern", 0, "x1", 720, "x1"},
                     BrokenCase{"EmptyListLineInTheLastBlock", 15 * 45 + 33, "", 720, ""},
                     BrokenCase{"SpaceBeforeANumber", 5 * 45 + 40, " 3", 720, " 3"},
-                    BrokenCase{"CutShortInBlockFive", 0, "0", 4 * 45 + 10, ""},
+                    BrokenCase{"CutShortInBlockFive", 4 * 45 + 33, "0", 4 * 45 + 10, ""},
                     BrokenCase{"Empty", 0, "0", 0, ""}),
     [](const testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
 
-TEST_F(TemplateCommands, SaveAsAndSaveTemplateOfferTheNameChosenLast)
+struct MalformedCase
 {
+    const char *name;
+    int primary;
+    QByteArray bytes;
+    QString message;
+};
+
+class MalformedTemplate : public CommandsFixture, public testing::WithParamInterface<MalformedCase>
+{
+};
+
+TEST_P(MalformedTemplate, GivesAShortMessage)
+{
+    writeFile(QStringLiteral("malformed.ini"), GetParam().bytes.toStdString());
+    chooseLanguages(GetParam().primary);
+    m_dialogs.queueOpen(path(QStringLiteral("malformed.ini")));
+    MainForm->New2Click();
+    EXPECT_EQ(errors(), QStringList{GetParam().message});
+    EXPECT_FALSE(Generator->isVisible());
+}
+
+/// A custom template as a Linux editor or git leaves it: LF line ends.
+QByteArray lfTemplate()
+{
+    WorkingState s;
+    initRecord(s);
+    return QByteArray::fromStdString(writeCustomTemplate(s)).replace("\r\n", "\n");
+}
+
+const QByteArray ChineseLine = QByteArray("\xD2\xBB").repeated(10'000'000); // 一, 20 MB
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedTemplate,
+    testing::Values(
+        MalformedCase{"HugeChineseLine", Chinese, ChineseLine,
+                      lineProblem(1, QString::fromUtf8("一").repeated(80) + QChar(0x2026))},
+        MalformedCase{"RussianQuote", Russian, QByteArray("\xC4\xE0 ").repeated(30) + "\r\n",
+                      lineProblem(1, QString::fromUtf8("Да ").repeated(26) + QString::fromUtf8("Да") + QChar(0x2026))},
+        MalformedCase{"EightyCharactersAreWhole", English, QByteArray(80, 'x') + "\r\n",
+                      lineProblem(1, QString(80, QLatin1Char('x')))},
+        MalformedCase{"LfLineEnds", English, lfTemplate(), lineProblem(1, QStringLiteral("0") + QChar(0x2026)) + LfHint}),
+    [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateCommands, SaveAsAndSaveTemplateKeepTheirOwnNames)
+{
+    // One Enter in Save template must not offer the abstract's name to replace it.
     m_dialogs.queueSave(path(QStringLiteral("abstract.doc")));
+    MainForm->Saveas1Click();
+    m_dialogs.queueSave(path(QStringLiteral("set/answers.ini")));
+    MainForm->N6Click();
     MainForm->Saveas1Click();
     MainForm->N6Click();
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(saves[1].setup.fileName, path(QStringLiteral("abstract.doc")));
+    ASSERT_EQ(saves.size(), 4u);
+    EXPECT_EQ(saves[1].setup.fileName, QString());
+    EXPECT_EQ(saves[1].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
+    EXPECT_EQ(saves[2].setup.fileName, path(QStringLiteral("abstract.doc")));
+    EXPECT_EQ(saves[3].setup.fileName, path(QStringLiteral("set/answers.ini")));
 }
 
 } // namespace

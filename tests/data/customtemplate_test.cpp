@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -152,8 +153,11 @@ TEST_P(CustomTemplateBadNumber, ThrowsWithTheLineText)
     try {
         readCustomTemplate(out.bytes());
         FAIL() << "no error";
-    } catch (const ConversionError &error) {
+    } catch (const CustomTemplateError &error) {
         EXPECT_EQ(std::string(error.what()), "'" + std::string(GetParam().text) + "' is not a valid integer value");
+        EXPECT_EQ(error.lineNumber(), GetParam().lineIndex + 1);
+        EXPECT_FALSE(error.cut());
+        EXPECT_FALSE(error.lfLineEnds());
     }
 }
 
@@ -182,4 +186,66 @@ TEST(CustomTemplate, LinesAfterTheLastBlockAreIgnored)
     const WorkingState s = filledState();
     const TemplateAnswers answers = readCustomTemplate(writeCustomTemplate(s) + "junk\r\nmore\r\n");
     EXPECT_EQ(answers.records, s.records);
+}
+
+struct MalformedCase
+{
+    const char *name;
+    std::string bytes;
+    int lineNumber;
+    std::string quote; ///< what the error keeps of the line
+    bool cut;
+    bool lfLineEnds;
+};
+
+class MalformedTemplate : public testing::TestWithParam<MalformedCase>
+{
+};
+
+std::string withLfLineEnds(std::string bytes)
+{
+    std::erase(bytes, '\r');
+    return bytes;
+}
+
+TEST_P(MalformedTemplate, KeepsOnlyTheStartOfTheOffendingLineAndReadsNoFurther)
+{
+    std::istringstream in(GetParam().bytes);
+    try {
+        readCustomTemplate(in);
+        FAIL() << "no error";
+    } catch (const CustomTemplateError &error) {
+        EXPECT_EQ(error.lineNumber(), GetParam().lineNumber);
+        EXPECT_EQ(error.text(), GetParam().quote);
+        EXPECT_EQ(error.cut(), GetParam().cut);
+        EXPECT_EQ(error.lfLineEnds(), GetParam().lfLineEnds);
+    }
+    // A long line is refused without being read to its end.
+    EXPECT_LE(size_t(in.tellg()), 2000u);
+}
+
+const std::string Digits = std::string(3'000'000, '7');
+const std::string Blank = writeCustomTemplate([] {
+    WorkingState s;
+    initRecord(s);
+    return s;
+}());
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedTemplate,
+    testing::Values(
+        MalformedCase{"HugeOneLineFile", Digits, 1, Digits.substr(0, CustomTemplateError::QuoteBytes), true, false},
+        MalformedCase{"HugeNumberLineAfterTexts", "0\r\n" + std::string(32, '\r') + Digits, 34,
+                      Digits.substr(0, CustomTemplateError::QuoteBytes), true, false},
+        MalformedCase{"LongestQuoteIsWhole", std::string(CustomTemplateError::QuoteBytes, 'x') + "\r\n", 1,
+                      std::string(CustomTemplateError::QuoteBytes, 'x'), false, false},
+        MalformedCase{"LfLineEnds", withLfLineEnds(Blank), 1, "0", true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CustomTemplate, ReadsNoBytePastTheLastLine)
+{
+    const WorkingState s = filledState();
+    std::istringstream in(writeCustomTemplate(s) + "junk\r\n" + std::string(100'000, 'x'));
+    EXPECT_EQ(readCustomTemplate(in).records, s.records);
+    EXPECT_EQ(size_t(in.tellg()), writeCustomTemplate(s).size());
 }

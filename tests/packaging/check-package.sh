@@ -46,4 +46,33 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fa
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/abstractix" --help >/dev/null || fail "abstractix --help fails"
 (cd "$root/usr/share/abstractix" && QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/abstractix" --benchmark-startup) \
   || fail "the installed program does not start"
+# Started from any other folder, the installed program finds its template sets beside its
+# bin; a folder that holds a list.lst of its own still wins. A batch run shows it.
+# Answers of a new abstract: 16 blocks of a pattern, 32 blanks, 10 lists and 2 insertions.
+write_answers() {
+  for _ in {1..16}; do
+    printf '0\r\n'; printf '\r\n%.0s' {1..32}; printf '0\r\n%.0s' {1..10}; printf '\r\n\r\n'
+  done >"$1"
+}
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  chmod 755 "$work"
+fi
+for place in elsewhere own; do
+  mkdir -m 777 "$work/$place"
+  write_answers "$work/$place/answers.ini"
+done
+# A set of the folder's own, named as no installed set is.
+cp -r "$root/usr/share/abstractix/article" "$work/own/mine"
+printf 'mine\r\nMine\r\n' >"$work/own/list.lst"
+chmod -R a+rX "$work/own"
+batch() { # folder set
+  (cd "$work/$1" && HOME="$work/$1" QT_QPA_PLATFORM=offscreen timeout 60 "${as_user[@]}" "$root/usr/bin/abstractix" \
+    --batch answers.ini --set "$2" --primary english --output abstract.txt)
+}
+batch elsewhere article || fail "started elsewhere, the installed program does not find its template sets"
+[ -s "$work/elsewhere/abstract.txt" ] || fail "started elsewhere, the installed program writes no abstract"
+batch own mine || fail "a folder with its own list.lst does not win over the installed one"
+batch own article 2>/dev/null && fail "the installed sets were used although the folder holds its own list.lst"
 echo "check-package: $(basename "$deb") is fine"

@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,7 +52,8 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
 {
     AboutBox->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutBox));
-    EXPECT_EQ(AboutBox->size(), QSize(340, 274));
+    // 340 wide, or wider by what the version had to move right (below).
+    EXPECT_EQ(AboutBox->height(), 274);
     EXPECT_EQ(AboutBox->windowTitle(), QString::fromUtf8("关于撰灵..."));
 
     struct Place
@@ -60,7 +64,7 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
     };
     const Place places[] = {
         {"Image1", {16, 24}, {41, 33}},   {"Bevel1", {64, 8}, {2, 257}}, {"Label6", {80, 8}, {}},
-        {"Label7", {224, 8}, {}},         {"Label2", {80, 64}, {257, 17}}, {"Label1", {72, 88}, {}},
+        {"Label2", {80, 64}, {257, 17}}, {"Label1", {72, 88}, {}},
         {"Bevel2", {72, 112}, {257, 2}},  {"Label3", {80, 128}, {}},     {"Label4", {80, 144}, {}},
         {"Label8", {80, 160}, {}},        {"Label5", {80, 184}, {}},     {"Label9", {80, 200}, {}},
         {"Button1", {152, 240}, {83, 25}},
@@ -76,7 +80,12 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
         EXPECT_TRUE(AboutBox->rect().contains(widget->geometry())) << place.name;
     }
 
+    // The version stands at 224 unless the product's name needs more room.
     const auto *product = AboutBox->findChild<QLabel *>(QStringLiteral("Label6"));
+    const auto *version = AboutBox->findChild<QLabel *>(QStringLiteral("Label7"));
+    EXPECT_EQ(version->pos(), QPoint(std::max(224, product->geometry().right() + 1), 8));
+    EXPECT_EQ(version->size(), version->sizeHint());
+    EXPECT_EQ(AboutBox->width(), 340 + version->x() - 224);
     EXPECT_EQ(product->text(), QStringLiteral("ZAVRO"));
     EXPECT_TRUE(product->font().bold());
     EXPECT_EQ(product->font().pointSize(), 36);
@@ -88,6 +97,25 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
     const auto *ok = AboutBox->findChild<QPushButton *>(QStringLiteral("Button1"));
     EXPECT_EQ(ok->text(), QString::fromUtf8("确定"));
     EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(AboutBoxTest, NoTextOverlapsAnother)
+{
+    AboutBox->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutBox));
+    // Where each label draws its text within its box.
+    std::vector<std::pair<QString, QRect>> texts;
+    for (const QLabel *label : AboutBox->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QSize size = label->fontMetrics().boundingRect(QRect(), label->alignment(), label->text()).size();
+        const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+        texts.emplace_back(label->objectName(), inside.translated(label->pos()));
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                << texts[i].first.toStdString() << " overlaps " << texts[j].first.toStdString();
 }
 
 struct DismissCase

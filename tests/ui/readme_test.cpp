@@ -9,10 +9,16 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +142,48 @@ TEST_F(ReadmeTest, LooksLikeTheViewer)
     EXPECT_TRUE(view()->isReadOnly());
     EXPECT_EQ(view()->palette().color(QPalette::Base), QColor(255, 255, 230));
     EXPECT_EQ(Readme->findChild<QAction *>(QStringLiteral("Close1"))->text(), QString::fromUtf8("关闭说明窗口(&Close)"));
+}
+
+/// The ink of each line of `document` from top to bottom: the span that its glyphs cover.
+std::vector<std::pair<qreal, qreal>> lineInk(QTextDocument &document)
+{
+    std::vector<std::pair<qreal, qreal>> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            QRectF ink;
+            for (const QGlyphRun &run : block.layout()->lineAt(i).glyphRuns())
+                ink |= run.boundingRect();
+            if (!ink.isNull())
+                lines.emplace_back(blockTop + ink.top(), blockTop + ink.bottom());
+        }
+    }
+    return lines;
+}
+
+// Chinese-only lines in the face that stands in for 宋体, at the readme's sizes, and a
+// paragraph long enough to wrap.
+const std::string SongLines = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;})"
+                              R"({\f1\fnil\fcharset134 \'cb\'ce\'cc\'e5;}})"
+                              R"(\pard{\f1\fs32\b \'d7\'ab\'c1\'e9\'cf\'b5\'cd\'b3}\par)"
+                              R"(\pard{\f1\fs21 \'b1\'be\'cb\'b5\'c3\'f7\'c3\'bf\'d2\'bb\'bd\'da}\par)"
+                              R"(\pard{\f1\fs21 \'d6\'d0\'ce\'c4\'d3\'a2\'ce\'c4}\par)"
+                              R"(\pard{\f0\fs21 English after Chinese.}\par)"
+                              R"(\pard{\f1\fs21 )" + [] {
+                                  std::string wrapped;
+                                  for (int i = 0; i < 120; ++i)
+                                      wrapped += R"(\'d6\'d0)";
+                                  return wrapped;
+                              }() + R"(}\par})";
+
+TEST_F(ReadmeTest, LinesInTheSongFaceNeverOverlap)
+{
+    writeFile(QStringLiteral("readme.rtf"), SongLines);
+    open();
+    const auto lines = lineInk(*view()->document());
+    ASSERT_GE(lines.size(), 6u);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LE(lines[i - 1].second, lines[i].first + 0.01) << "line " << i << " runs into line " << i + 1;
 }
 
 TEST_F(ReadmeTest, OpensCentredAndThenWhereTheUserLeftIt)
