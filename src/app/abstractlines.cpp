@@ -53,7 +53,7 @@ QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingSt
     return lines;
 }
 
-CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<Finding> &answers,
+CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
                           const WorkingState &s)
 {
     CheckReport report = checkAbstract(abstractLines(document, s), targets);

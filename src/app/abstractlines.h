@@ -13,7 +13,7 @@ QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingSt
 
 /// The whole check of the abstract in `document`: its text against `targets`, with
 /// `answers` (the findings from the answers) put under their languages.
-CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<Finding> &answers,
+CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
                           const WorkingState &s = state);
 
 /// Applies `changes` (as tidyChanges orders them) to `document` as one step of its undo

@@ -41,7 +41,7 @@ void readCheckOptions(const QCommandLineParser &parser, BatchJob &job)
 QStringList checkReportLines(const CheckReport &report)
 {
     QStringList lines;
-    for (const Finding &finding : report.findings)
+    for (const CheckFinding &finding : report.findings)
         lines += QStringLiteral("%1: %2: %3").arg(stemOf(finding.language), kindName(finding.kind), finding.message);
     for (const LanguageLength &length : report.lengths) {
         const bool characters = isDoubleByte(LanguageTable[length.language].charset);

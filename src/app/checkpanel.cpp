@@ -24,7 +24,7 @@ namespace {
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
 
-QString findingText(const Finding &finding)
+QString findingText(const CheckFinding &finding)
 {
     return QStringLiteral("%1 \u00B7 %2: %3").arg(languageName(finding.language), kindName(finding.kind), finding.message);
 }
@@ -116,14 +116,14 @@ void CheckPanel::recheck()
     // Findings from the answers belong to the rewrite that used them, until the next one.
     const int rewrites = RunLanguage::rewrites(*m_editor->document());
     if (rewrites != m_rewrites) {
-        m_answers = rewrites > 0 ? answerFindings(state) : QList<Finding>{};
+        m_answers = rewrites > 0 ? answerFindings(state) : QList<CheckFinding>{};
         targets();
         m_rewrites = rewrites;
     }
     m_report = checkDocument(*m_editor->document(), targets(), m_answers);
 
     m_list->clear();
-    for (const Finding &finding : m_report.findings) {
+    for (const CheckFinding &finding : m_report.findings) {
         auto *item = new QListWidgetItem(findingText(finding), m_list);
         item->setData(PositionRole, finding.position);
         item->setData(LengthRole, finding.length);

@@ -59,7 +59,7 @@ private:
     QAction *m_checkAction = nullptr;
     QAction *m_tidyAction = nullptr;
     CheckReport m_report;
-    QList<Finding> m_answers;
+    QList<CheckFinding> m_answers;
     int m_rewrites = -1;
     std::string m_targetsPath;
     Targets m_targets;

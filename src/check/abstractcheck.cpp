@@ -46,21 +46,21 @@ QString unitOf(int language, int count)
     return count == 1 ? QStringLiteral("word") : QStringLiteral("words");
 }
 
-Finding languageFinding(int language, FindingKind kind, const QString &message)
+CheckFinding languageFinding(int language, FindingKind kind, const QString &message)
 {
-    Finding finding;
+    CheckFinding finding;
     finding.language = language;
     finding.kind = kind;
     finding.message = message;
     return finding;
 }
 
-void checkKeywords(const AbstractLine &line, QList<Finding> &findings)
+void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
 {
     const int count = int(keywordsOf(line.language, line.text).size());
     if (count >= FewestKeywords && count <= MostKeywords)
         return;
-    Finding finding = languageFinding(line.language, FindingKind::Keywords,
+    CheckFinding finding = languageFinding(line.language, FindingKind::Keywords,
                                       QStringLiteral("%1 key %2, %3 to %4 expected")
                                           .arg(count)
                                           .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
@@ -75,7 +75,7 @@ void checkKeywords(const AbstractLine &line, QList<Finding> &findings)
 struct LanguageFindings
 {
     LanguageLength length;
-    QList<Finding> findings;
+    QList<CheckFinding> findings;
     QList<TextChange> joining;
 };
 
@@ -129,10 +129,10 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
                                                    .arg(unitOf(l.length.language, l.length.count))
                                                    .arg(describeTarget(l.length.target)));
         std::stable_sort(l.findings.begin(), l.findings.end(),
-                         [](const Finding &a, const Finding &b) { return a.position < b.position; });
+                         [](const CheckFinding &a, const CheckFinding &b) { return a.position < b.position; });
         report.findings += l.findings;
         if (!l.joining.isEmpty()) {
-            Finding joined = languageFinding(l.length.language, FindingKind::Spacing,
+            CheckFinding joined = languageFinding(l.length.language, FindingKind::Spacing,
                                              l.joining.size() == 1 ? QStringLiteral("1 spacing fix")
                                                                    : QStringLiteral("%1 spacing fixes").arg(l.joining.size()));
             joined.fixes = l.joining;
@@ -142,7 +142,7 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
     return report;
 }
 
-void orderByLanguage(QList<Finding> &findings, const QList<LanguageLength> &lengths)
+void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> &lengths)
 {
     auto rank = [&](int language) {
         for (qsizetype i = 0; i < lengths.size(); ++i)
@@ -151,7 +151,7 @@ void orderByLanguage(QList<Finding> &findings, const QList<LanguageLength> &leng
         return lengths.size();
     };
     std::stable_sort(findings.begin(), findings.end(),
-                     [&](const Finding &a, const Finding &b) { return rank(a.language) < rank(b.language); });
+                     [&](const CheckFinding &a, const CheckFinding &b) { return rank(a.language) < rank(b.language); });
 }
 
 QString languageName(int language)

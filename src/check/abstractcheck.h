@@ -27,7 +27,7 @@ struct LanguageLength
 
 struct CheckReport
 {
-    QList<Finding> findings;        ///< language by language, in the order of the abstract
+    QList<CheckFinding> findings;        ///< language by language, in the order of the abstract
     QList<LanguageLength> lengths;  ///< one per language, in the order of the abstract
 };
 
@@ -46,7 +46,7 @@ QStringList keywordsOf(int language, QStringView text);
 
 /// `findings` ordered language by language as the lengths of `report` are, each language's
 /// own order kept; languages without a length go last.
-void orderByLanguage(QList<Finding> &findings, const QList<LanguageLength> &lengths);
+void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> &lengths);
 
 /// The name of a language as the status bar shows it ("中文", "English", "Français").
 QString languageName(int language);

@@ -32,9 +32,9 @@ QString questionText(const Side &side, int q)
     return CodePage::toUnicode(LanguageTable[side.language].charset, side.library.questions[q].text).trimmed();
 }
 
-Finding questionFinding(const Side &side, FindingKind kind, int q, const QString &message)
+CheckFinding questionFinding(const Side &side, FindingKind kind, int q, const QString &message)
 {
-    Finding finding;
+    CheckFinding finding;
     finding.language = side.language;
     finding.kind = kind;
     finding.question = q;
@@ -44,9 +44,9 @@ Finding questionFinding(const Side &side, FindingKind kind, int q, const QString
 
 } // namespace
 
-QList<Finding> answerFindings(const WorkingState &s)
+QList<CheckFinding> answerFindings(const WorkingState &s)
 {
-    QList<Finding> findings;
+    QList<CheckFinding> findings;
     if (s.priLang < 0 || s.priLang >= LanguageCount || (s.bilingual && (s.secLang < 0 || s.secLang >= LanguageCount)))
         return findings;
     QList<Side> sides{{s.priLang, s.priTemplate, s.priSentence}};

@@ -26,7 +26,7 @@ struct TextChange
 };
 
 /// One thing the check found in one language of the abstract.
-struct Finding
+struct CheckFinding
 {
     int language = 0;          ///< row of the language table
     FindingKind kind = FindingKind::Length;

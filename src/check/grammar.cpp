@@ -70,7 +70,7 @@ QString sameCase(QStringView original, QString replacement)
 class PairScan
 {
 public:
-    PairScan(const AbstractLine &line, QList<Finding> &findings) : m_line(line), m_text(line.text), m_findings(findings) {}
+    PairScan(const AbstractLine &line, QList<CheckFinding> &findings) : m_line(line), m_text(line.text), m_findings(findings) {}
 
     void run()
     {
@@ -92,7 +92,7 @@ private:
 
     void add(FindingKind kind, const Word &a, const Word &b, const QString &message, QList<TextChange> fixes = {})
     {
-        Finding finding;
+        CheckFinding finding;
         finding.language = m_line.language;
         finding.kind = kind;
         finding.message = message;
@@ -173,12 +173,12 @@ private:
 
     const AbstractLine &m_line;
     QStringView m_text;
-    QList<Finding> &m_findings;
+    QList<CheckFinding> &m_findings;
 };
 
 } // namespace
 
-void findGrammar(const AbstractLine &line, QList<Finding> &findings)
+void findGrammar(const AbstractLine &line, QList<CheckFinding> &findings)
 {
     PairScan(line, findings).run();
 }

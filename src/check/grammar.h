@@ -5,4 +5,4 @@
 
 /// French elision and contractions, Spanish al/del, English a/an and a word repeated,
 /// in one line of a paragraph.
-void findGrammar(const AbstractLine &line, QList<Finding> &findings);
+void findGrammar(const AbstractLine &line, QList<CheckFinding> &findings);

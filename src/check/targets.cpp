@@ -71,7 +71,7 @@ TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
         if (error.isEmpty() && seen[language])
             error = QStringLiteral("\"%1\" has a target already").arg(QString::fromUtf8(LanguageTable[language].fileStem));
         if (!error.isEmpty()) {
-            reading.errors += QStringLiteral("line %1: %2").arg(i + 1).arg(error);
+            reading.errors += TargetsError{int(i + 1), error};
             continue;
         }
         seen[language] = true;

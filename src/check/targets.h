@@ -31,10 +31,17 @@ Targets paperTargets();
 /// Chinese and Japanese (a common university rule).
 Targets thesisTargets();
 
+/// A line of a targets file that was not understood.
+struct TargetsError
+{
+    int line = 0; ///< 1-based
+    QString message;
+};
+
 struct TargetsReading
 {
-    Targets targets;     ///< the defaults with every valid line of the file applied
-    QStringList errors;  ///< "line N: ..." for each line that was not understood
+    Targets targets;            ///< the defaults with every valid line of the file applied
+    QList<TargetsError> errors; ///< one for each line that was not understood
 };
 
 /// Reads a targets file: UTF-8 lines "<language file stem> <maximum> [<minimum>]",

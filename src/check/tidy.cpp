@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-QList<TextChange> tidyChanges(const QList<Finding> &findings)
+QList<TextChange> tidyChanges(const QList<CheckFinding> &findings)
 {
     QList<TextChange> changes;
-    for (const Finding &finding : findings)
+    for (const CheckFinding &finding : findings)
         changes += finding.fixes;
     std::stable_sort(changes.begin(), changes.end(),
                      [](const TextChange &a, const TextChange &b) { return a.position < b.position; });

@@ -57,7 +57,7 @@ QString around(QStringView text, qsizetype from, qsizetype to)
 class LineScan
 {
 public:
-    LineScan(const AbstractLine &line, QList<Finding> &findings, QList<TextChange> &joining)
+    LineScan(const AbstractLine &line, QList<CheckFinding> &findings, QList<TextChange> &joining)
         : m_line(line), m_text(line.text), m_findings(findings), m_joining(joining)
     {
     }
@@ -85,7 +85,7 @@ private:
 
     void add(FindingKind kind, const QString &message, qsizetype from, qsizetype length, QList<TextChange> fixes)
     {
-        Finding finding;
+        CheckFinding finding;
         finding.language = m_line.language;
         finding.kind = kind;
         finding.message = message;
@@ -166,13 +166,13 @@ private:
 
     const AbstractLine &m_line;
     QStringView m_text;
-    QList<Finding> &m_findings;
+    QList<CheckFinding> &m_findings;
     QList<TextChange> &m_joining;
 };
 
 } // namespace
 
-void findTypography(const AbstractLine &line, QList<Finding> &findings, QList<TextChange> &joining)
+void findTypography(const AbstractLine &line, QList<CheckFinding> &findings, QList<TextChange> &joining)
 {
     LineScan(line, findings, joining).run();
 }

@@ -96,10 +96,10 @@ const FindingCase Cases[] = {
      "\u042D\u0442\u043E \u044D\u0442\u043E \u0442\u0430\u043A."},
 };
 
-std::string describe(const QList<Finding> &findings)
+std::string describe(const QList<CheckFinding> &findings)
 {
     QStringList lines;
-    for (const Finding &f : findings)
+    for (const CheckFinding &f : findings)
         lines += kindName(f.kind) + QStringLiteral(": ") + f.message;
     return lines.join(u'\n').toStdString();
 }
@@ -110,7 +110,7 @@ TEST(Findings, EachKindInEachLanguage)
         SCOPED_TRACE(c.text);
         const CheckReport report = checkAbstract(oneLine(c.language, c.text), roomyTargets());
         EXPECT_EQ(describe(report.findings), c.findings);
-        for (const Finding &f : report.findings)
+        for (const CheckFinding &f : report.findings)
             EXPECT_EQ(f.language, c.language);
         const QString tidied = applyChanges(QString::fromUtf8(c.text), tidyChanges(report.findings));
         EXPECT_EQ(utf8(tidied), c.tidied);

@@ -8,6 +8,14 @@
 
 namespace {
 
+std::string describe(const QList<TargetsError> &errors)
+{
+    QStringList lines;
+    for (const TargetsError &e : errors)
+        lines += QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
+    return lines.join(u'\n').toStdString();
+}
+
 TEST(Targets, DefaultsFollowTheStandards)
 {
     const Targets paper = paperTargets();
@@ -23,7 +31,7 @@ TEST(Targets, DefaultsFollowTheStandards)
 TEST(Targets, FileLinesSetTheirLanguagesOnly)
 {
     const TargetsReading reading = readTargets("# paper\r\nchinese 300 200\r\n\r\n  english\t250  \nrussian 180\n");
-    EXPECT_TRUE(reading.errors.isEmpty()) << reading.errors.join(u'\n').toStdString();
+    EXPECT_EQ(describe(reading.errors), "");
     EXPECT_EQ(reading.targets[0], (LengthTarget{300, 200}));
     EXPECT_EQ(reading.targets[1], (LengthTarget{250, 0}));
     EXPECT_EQ(reading.targets[5], (LengthTarget{180, 0}));
@@ -54,8 +62,7 @@ TEST(Targets, BadLinesAreReportedAndChangeNothing)
 {
     for (const BadLine &c : BadLines) {
         const TargetsReading reading = readTargets(c.line);
-        ASSERT_EQ(reading.errors.size(), 1) << c.line;
-        EXPECT_EQ(reading.errors[0].toStdString(), c.error);
+        EXPECT_EQ(describe(reading.errors), c.error);
         EXPECT_EQ(reading.targets, paperTargets()) << c.line;
     }
 }
@@ -63,8 +70,7 @@ TEST(Targets, BadLinesAreReportedAndChangeNothing)
 TEST(Targets, ASecondLineForALanguageIsAnError)
 {
     const TargetsReading reading = readTargets("english 250\nfrench 200\nenglish 100\n");
-    ASSERT_EQ(reading.errors.size(), 1);
-    EXPECT_EQ(reading.errors[0].toStdString(), "line 3: \"english\" has a target already");
+    EXPECT_EQ(describe(reading.errors), "line 3: \"english\" has a target already");
     EXPECT_EQ(reading.targets[1].maximum, 250);
 }
 
