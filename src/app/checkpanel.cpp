@@ -31,7 +31,7 @@ QString findingText(const CheckFinding &finding)
 
 } // namespace
 
-CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *after,
+CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *model,
                        QStatusBar *status)
     : QDockWidget(QString::fromUtf8("检查摘要(Check abstract)"), window)
     , m_editor(editor)
@@ -58,7 +58,7 @@ CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu,
     m_lengths->setAccessibleName(QString::fromUtf8("摘要长度(Length)"));
     status->addPermanentWidget(m_lengths);
 
-    setupActions(menu, toolBar, after);
+    setupActions(menu, toolBar, model);
     connect(m_list, &QListWidget::itemClicked, this, &CheckPanel::selectFinding);
     connect(m_list, &QListWidget::itemActivated, this, &CheckPanel::selectFinding);
     connect(m_tidyButton, &QPushButton::clicked, this, &CheckPanel::tidy);
@@ -66,7 +66,7 @@ CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu,
     recheck();
 }
 
-void CheckPanel::setupActions(QMenu *menu, QFrame *toolBar, QToolButton *after)
+void CheckPanel::setupActions(QMenu *menu, QFrame *toolBar, QToolButton *model)
 {
     const QIcon picture(QStringLiteral(":/pictures/check.png"));
     m_checkAction = new QAction(picture, QString::fromUtf8("检查摘要(&Check abstract)"), this);
@@ -80,18 +80,24 @@ void CheckPanel::setupActions(QMenu *menu, QFrame *toolBar, QToolButton *after)
     connect(m_checkAction, &QAction::triggered, this, &CheckPanel::showPanel);
     connect(m_tidyAction, &QAction::triggered, this, &CheckPanel::tidy);
 
-    // A flat picture button like its neighbours, placed after `after`.
+    // A flat picture button like the others, after the tool bar's last control.
     auto *button = new QToolButton(toolBar);
     button->setObjectName(QStringLiteral("btnCheck"));
     button->setAccessibleName(QString::fromUtf8("检查(Check)"));
     button->setToolTip(QString::fromUtf8("检查(Check)"));
     button->setIcon(picture);
-    button->setIconSize(after->iconSize());
-    button->setFixedSize(after->size().expandedTo(after->minimumSize()));
+    button->setIconSize(model->iconSize());
+    button->setFixedSize(model->size().expandedTo(model->minimumSize()));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    if (auto *bar = qobject_cast<QBoxLayout *>(toolBar->layout()))
-        bar->insertWidget(bar->indexOf(after) + 1, button, 0, Qt::AlignTop);
+    if (auto *bar = qobject_cast<QBoxLayout *>(toolBar->layout())) {
+        // Before the stretch that ends the bar, if it has one.
+        int end = bar->count();
+        if (end > 0 && bar->itemAt(end - 1)->spacerItem())
+            --end;
+        bar->insertSpacing(end, 6);
+        bar->insertWidget(end + 1, button, 0, Qt::AlignTop);
+    }
     connect(button, &QToolButton::clicked, this, &CheckPanel::showPanel);
 }
 

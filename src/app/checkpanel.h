@@ -25,9 +25,10 @@ class CheckPanel final : public QDockWidget
     Q_OBJECT
 
 public:
-    /// Docks itself in `window` (hidden), adds its commands to `menu` and a button after
-    /// `after` in the tool bar `toolBar`, and its panel to `status`.
-    CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *after,
+    /// Docks itself in `window` (hidden), adds its commands to `menu`, a button like
+    /// `model` at the end of the tool bar `toolBar` (its other controls keep their
+    /// places), and its panel to `status`.
+    CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *model,
                QStatusBar *status);
 
     /// The last check.
@@ -48,7 +49,7 @@ public slots:
     void tidy();
 
 private:
-    void setupActions(QMenu *menu, QFrame *toolBar, QToolButton *after);
+    void setupActions(QMenu *menu, QFrame *toolBar, QToolButton *model);
     void selectFinding(QListWidgetItem *item);
     const Targets &targets();
 
