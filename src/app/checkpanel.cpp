@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -128,6 +129,8 @@ void CheckPanel::recheck()
     }
     m_report = checkDocument(*m_editor->document(), targets(), m_answers);
 
+    // The list is filled anew; where the user had scrolled to stays.
+    const int scrolled = m_list->verticalScrollBar()->value();
     m_list->clear();
     for (const CheckFinding &finding : m_report.findings) {
         auto *item = new QListWidgetItem(findingText(finding), m_list);
@@ -136,7 +139,10 @@ void CheckPanel::recheck()
         if (!finding.fixes.isEmpty())
             item->setToolTip(QString::fromUtf8("整理时修正 (Tidy fixes this)"));
     }
-    m_tidyButton->setEnabled(!tidyChanges(m_report.findings).isEmpty());
+    m_list->verticalScrollBar()->setValue(scrolled);
+    const bool tidyable = !tidyChanges(m_report.findings).isEmpty();
+    m_tidyButton->setEnabled(tidyable);
+    m_tidyAction->setEnabled(tidyable);
     m_lengths->setText(lengthsText());
 }
 
@@ -166,6 +172,7 @@ void CheckPanel::selectFinding(QListWidgetItem *item)
                        QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
     m_editor->ensureCursorVisible();
+    m_editor->setFocus();
 }
 
 void CheckPanel::tidy()
