@@ -113,6 +113,17 @@ TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)
     EXPECT_EQ(findingItem(QStringLiteral("keywords")), nullptr);
 }
 
+TEST_F(CheckPanelTest, TextWithoutALanguageTakesTheAbstractsLanguageOfItsCharacterSet)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    controlOf<QAction>(MainForm, "Clear1")->trigger();
+    // Text that knows its character set only, as pasted text from elsewhere does.
+    QTextCharFormat bare;
+    RichLineEditor::setCharsetOf(bare, ANSI_CHARSET);
+    QTextCursor(m_editor->document()).insertText(QStringLiteral("Je ai vu"), bare);
+    EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 elision: \"Je ai\"")), nullptr);
+}
+
 TEST_F(CheckPanelTest, CommandsInTheEditMenu)
 {
     QAction *check = controlOf<QAction>(MainForm, "Check1");
