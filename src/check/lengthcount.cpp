@@ -18,9 +18,9 @@ bool isCjkCharacter(QChar ch)
 bool isCjkText(QChar ch)
 {
     const char16_t c = ch.unicode();
-    // CJK symbols and punctuation, and the full-width forms (，：；！？（）and the rest).
-    return isCjkCharacter(ch) || (c >= 0x3000 && c <= 0x303F && c != 0x3000) || (c >= 0xFF01 && c <= 0xFF60)
-        || c == 0x2014 || c == 0x2026 || c == 0x201C || c == 0x201D;
+    // CJK symbols and punctuation, and the full-width forms (，：；！？（）and the rest); the
+    // curly quotes and dashes that Western text shares are left out.
+    return isCjkCharacter(ch) || (c > 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60);
 }
 
 bool isWordCharacter(QChar ch)

@@ -88,6 +88,7 @@ const FindingCase Cases[] = {
      "\u6D4B\u5F973 000\u4E2A\u3002"},
     // A word repeated, in every word language; "nous nous" is French grammar.
     {Language::English, "We show the the results.", "repeat: \"the the\": a word repeated", "We show the the results."},
+    {Language::English, "He said \u201Cfast\u201D \u2014 and it was.", "", "He said \u201Cfast\u201D \u2014 and it was."},
     {Language::German, "Wir zeigen die Die Ergebnisse.", "repeat: \"die Die\": a word repeated", "Wir zeigen die Die Ergebnisse."},
     {Language::French, "Nous nous sommes sommes tromp\u00E9s.", "repeat: \"sommes sommes\": a word repeated",
      "Nous nous sommes sommes tromp\u00E9s."},

@@ -42,7 +42,7 @@ TEST(LengthCount, CjkTextIsCharactersAndFullWidthPunctuation)
 {
     for (char16_t ch : {u'\u4E2D', u'\u3042', u'\u30A2', u'\u30FC', u'\u3002', u'\uFF0C', u'\uFF1A', u'\u300C'})
         EXPECT_TRUE(isCjkText(QChar(ch))) << int(ch);
-    for (char16_t ch : {u'a', u'1', u',', u' ', u'\u00A0', u'\u3000', u'\u00E9', u'\u0416'})
+    for (char16_t ch : {u'a', u'1', u',', u' ', u'\u00A0', u'\u3000', u'\u00E9', u'\u0416', u'\u201C', u'\u2014'})
         EXPECT_FALSE(isCjkText(QChar(ch))) << int(ch);
 }
 
