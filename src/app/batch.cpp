@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batch.h"
 
+#include "app/batchcheck.h"
 #include "app/mainform.h"
 #include "data/languagetable.h"
 #include "data/state.h"
@@ -81,7 +82,7 @@ public:
     explicit BatchRun(const BatchJob &job)
         : m_job(job)
         , m_answers(QFileInfo(job.answers).absoluteFilePath())
-        , m_output(QFileInfo(job.output).absoluteFilePath())
+        , m_output(job.output.isEmpty() ? QString() : QFileInfo(job.output).absoluteFilePath())
     {
     }
 
@@ -90,7 +91,7 @@ public:
         using Step = std::optional<QString> (BatchRun::*)();
         for (const Step step : {&BatchRun::checkOutput, &BatchRun::chooseSet, &BatchRun::chooseLanguages,
                                 &BatchRun::checkAnswers, &BatchRun::openAnswers, &BatchRun::passQuestions,
-                                &BatchRun::save})
+                                &BatchRun::checkAndTidy, &BatchRun::save})
             if (std::optional<QString> failure = (this->*step)())
                 return failure;
         return std::nullopt;
@@ -99,6 +100,8 @@ public:
 private:
     std::optional<QString> checkOutput()
     {
+        if (m_job.output.isEmpty() && m_job.check)
+            return std::nullopt;
         const QString suffix = QFileInfo(m_output).suffix().toLower();
         if (suffix == QLatin1String("rtf") || suffix == QLatin1String("txt"))
             return std::nullopt;
@@ -164,8 +167,16 @@ private:
         return std::nullopt;
     }
 
+    std::optional<QString> checkAndTidy()
+    {
+        ::checkAndTidy(m_job);
+        return std::nullopt;
+    }
+
     std::optional<QString> save()
     {
+        if (m_job.output.isEmpty())
+            return std::nullopt;
         if (QFileInfo(m_output).suffix().toLower() == QLatin1String("txt")) {
             const QByteArray text = (MainForm->editor()->toPlainText() + QLatin1Char('\n')).toUtf8();
             if (const std::optional<QString> failure = saveFileContents(m_output, text))

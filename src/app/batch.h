@@ -13,7 +13,9 @@ struct BatchJob
     QString set;       ///< the template set's folder, as list.lst names it
     QString primary;   ///< a language's file stem, e.g. "english"
     QString secondary; ///< a language's file stem; empty in one-language mode
-    QString output;    ///< the abstract's file, ending in .rtf or .txt
+    QString output;    ///< the abstract's file, ending in .rtf or .txt; may be empty with `check`
+    bool check = false; ///< print the check of the abstract
+    bool tidy = false;  ///< tidy the abstract before saving it
 };
 
 /// Makes every window of this run invisible by putting it on Qt's offscreen platform,

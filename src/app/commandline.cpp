@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "app/batchcheck.h"
 #include "platform/application.h"
 
 #include <QCommandLineParser>
@@ -29,7 +30,7 @@ const QCommandLineOption &batchOption()
     static const QCommandLineOption option(
         QStringLiteral("batch"),
         QStringLiteral("Turn the answers of a custom template into an abstract without showing a window. "
-                       "Needs --set, --primary and --output."),
+                       "Needs --set, --primary and --output (or --check)."),
         QStringLiteral("answers.ini"));
     return option;
 }
@@ -69,13 +70,18 @@ std::optional<BatchJob> readBatchJob(const QCommandLineParser &parser)
         for (const QCommandLineOption &option : batchOptions())
             if (parser.isSet(option))
                 failUsage(QStringLiteral("--%1 is used with --batch only").arg(option.names().constFirst()));
+        for (const QCommandLineOption &option : checkOptions())
+            if (parser.isSet(option))
+                failUsage(QStringLiteral("--%1 is used with --batch only").arg(option.names().constFirst()));
         return std::nullopt;
     }
     for (const QCommandLineOption *option : {&set, &primary, &output})
-        if (!parser.isSet(*option))
+        if (!parser.isSet(*option) && !(option == &output && parser.isSet(checkOptions()[0])))
             failUsage(QStringLiteral("--batch needs --%1").arg(option->names().constFirst()));
-    return BatchJob{parser.value(batchOption()), parser.value(set), parser.value(primary), parser.value(secondary),
-                    parser.value(output)};
+    BatchJob job{parser.value(batchOption()), parser.value(set), parser.value(primary), parser.value(secondary),
+                 parser.value(output)};
+    readCheckOptions(parser, job);
+    return job;
 }
 
 /// The program's options; --help and --version follow the usual conventions.
@@ -90,6 +96,8 @@ void describe(QCommandLineParser &parser)
     parser.addOption(benchmarkStartupOption());
     parser.addOption(batchOption());
     for (const QCommandLineOption &option : batchOptions())
+        parser.addOption(option);
+    for (const QCommandLineOption &option : checkOptions())
         parser.addOption(option);
 }
 
@@ -131,6 +139,8 @@ bool asksForBatch(int argc, char **argv)
     // A batch option without --batch is a mistake of a batch run, reported without a window.
     QStringList names = batchOption().names();
     for (const QCommandLineOption &option : batchOptions())
+        names += option.names();
+    for (const QCommandLineOption &option : checkOptions())
         names += option.names();
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);

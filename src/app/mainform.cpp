@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainform.h"
 
+#include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
@@ -102,6 +103,7 @@ TMainForm::TMainForm(QWidget *parent)
     m_ui->Editor->setFocus();
     FormCreate();
     connectCommands();
+    m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
 }
 
 TMainForm::~TMainForm()

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class CheckPanel;
 class QComboBox;
 class QLabel;
 class RichLineEditor;
@@ -33,6 +34,8 @@ public:
     /// The language lists; an entry's position is its LanguageTable row.
     QComboBox *primaryList() const;
     QComboBox *secondaryList() const;
+    /// The check of the abstract, docked beside the editor.
+    CheckPanel *checkPanel() const { return m_checkPanel; }
 
     /// The text of the status bar's one panel.
     QString statusText() const;
@@ -130,6 +133,7 @@ private:
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;
+    CheckPanel *m_checkPanel = nullptr;
 };
 
 /// The main window, created first at start-up.

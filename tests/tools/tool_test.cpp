@@ -241,6 +241,20 @@ TEST_F(Tool, NeverWritesOverItsSource)
     EXPECT_EQ(read(QStringLiteral("english.lib")), stored);
 }
 
+TEST_F(Tool, ChecksASetsTargetsFile)
+{
+    write(QStringLiteral("set/english.txt"), English);
+    write(QStringLiteral("set/targets.cfg"), "# lengths\nenglish 249\nchinese 300 200\n");
+    EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("set")}), 0) << m_out.toStdString();
+    EXPECT_EQ(m_out, QString());
+
+    write(QStringLiteral("set/targets.cfg"), "english 249\nklingon 10\nchinese 200 300\n");
+    EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("set")}), 1);
+    const QString targets = path(QStringLiteral("set/targets.cfg"));
+    EXPECT_EQ(m_out, targets + QStringLiteral(":2: unknown language \"klingon\"\n") + targets
+                         + QStringLiteral(":3: the minimum 300 is above the maximum 200\n"));
+}
+
 TEST_F(Tool, CheckComplainsAboutPathsItCannotUse)
 {
     write(QStringLiteral("empty/notes.md"), "x");

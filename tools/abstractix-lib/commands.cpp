@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "librarycheck.h"
+#include "targetscheck.h"
 #include "librarytext.h"
 #include "setlistsource.h"
 
@@ -194,7 +195,10 @@ int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
             status = Failure;
             continue;
         }
-        for (const Finding &finding : checkTemplateSet(*set)) {
+        Findings findings = checkTemplateSet(*set);
+        for (const Finding &finding : checkTargetsFile(path))
+            findings.push_back(finding);
+        for (const Finding &finding : findings) {
             out << formatFinding(finding) << Qt::endl;
             ++(finding.warning ? warnings : errors);
         }

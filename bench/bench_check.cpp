@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live check of the abstract after one typed character: a sixteen-question abstract in
+// French and Chinese, checked by the panel (list and status bar included) and by the check
+// alone.
+#include "app/abstractlines.h"
+#include "app/checkpanel.h"
+#include "check/answercheck.h"
+#include "data/languagetable.h"
+#include "data/state.h"
+#include "platform/application.h"
+#include "platform/codepage.h"
+#include "platform/richlineeditor.h"
+#include "wizard/article.h"
+
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int French = 2;
+constexpr int Chinese = 0;
+
+aTemplate library(const std::string &pattern)
+{
+    aTemplate t;
+    for (int n = 1; n <= MaxQuestions; ++n) {
+        aQuestion &q = t.questions[++t.count];
+        q.text = "Question " + std::to_string(n);
+        q.choices[++q.choiceCount] = pattern;
+    }
+    return t;
+}
+
+// A whole two-language abstract, written the way the wizard writes it, with findings of
+// several kinds in every sentence.
+void writeAbstract(RichLineEditor &editor)
+{
+    state = {};
+    state.bilingual = true;
+    state.priLang = French;
+    state.secLang = Chinese;
+    state.priTemplate = library("Afin de ... , nous ... .");
+    state.secTemplate = library("\xCE\xAA\xC1\xCB ...");
+    const std::string chinese =
+        CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。")).bytes;
+    for (int q = 1; q <= MaxQuestions; ++q) {
+        state.records[q].blanks[1] = "expliquer";
+        state.records[q].blanks[2] = "proposons une m\xE9thode";
+        state.priSentence[q] = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
+        state.secSentence[q] = chinese;
+    }
+    state.priKeywords = "analyse, grammaire, m\xE9thode";
+    state.secKeywords = chinese;
+    state.qNo = MaxQuestions;
+    renderArticle(editor);
+}
+
+// One character typed at the end of the first paragraph, or taken back: each is one change.
+void typeOrErase(RichLineEditor &editor, bool erase)
+{
+    QTextCursor cursor(editor.document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    if (erase)
+        cursor.deletePreviousChar();
+    else
+        cursor.insertText(QStringLiteral("x"));
+}
+
+void BM_PanelAfterTypedCharacter(benchmark::State &bench)
+{
+    QMainWindow window;
+    auto *editor = new RichLineEditor;
+    window.setCentralWidget(editor);
+    QMenu menu;
+    QFrame toolBar;
+    auto *layout = new QHBoxLayout(&toolBar);
+    auto *button = new QToolButton;
+    layout->addWidget(button);
+    auto *panel = new CheckPanel(&window, editor, &menu, &toolBar, button, window.statusBar());
+    writeAbstract(*editor);
+    panel->show();
+    bool erase = false;
+    for (auto _ : bench) {
+        typeOrErase(*editor, erase); // the panel checks again on the change
+        erase = !erase;
+    }
+    bench.counters["findings"] = double(panel->report().findings.size());
+}
+BENCHMARK(BM_PanelAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CheckAfterTypedCharacter(benchmark::State &bench)
+{
+    RichLineEditor editor;
+    writeAbstract(editor);
+    const QList<CheckFinding> answers = answerFindings(state);
+    const Targets targets = paperTargets();
+    bool erase = false;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        typeOrErase(editor, erase);
+        erase = !erase;
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(checkDocument(*editor.document(), targets, answers));
+    }
+}
+BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/batchcheck.h"
+
+#include "app/batch.h"
+#include "app/checkpanel.h"
+#include "app/mainform.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+QString stemOf(int language)
+{
+    const std::string_view stem = LanguageTable[language].fileStem;
+    return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
+}
+
+} // namespace
+
+const std::array<QCommandLineOption, 2> &checkOptions()
+{
+    static const std::array<QCommandLineOption, 2> options{
+        QCommandLineOption(QStringLiteral("check"),
+                           QStringLiteral("Batch: print the check of the abstract on standard output, one finding a "
+                                          "line, then each language's length; --output is not needed.")),
+        QCommandLineOption(QStringLiteral("tidy"),
+                           QStringLiteral("Batch: apply the fixes that are always right (French elision, Spanish "
+                                          "al/del, spacing) before saving.")),
+    };
+    return options;
+}
+
+void readCheckOptions(const QCommandLineParser &parser, BatchJob &job)
+{
+    job.check = parser.isSet(checkOptions()[0]);
+    job.tidy = parser.isSet(checkOptions()[1]);
+}
+
+QStringList checkReportLines(const CheckReport &report)
+{
+    QStringList lines;
+    for (const CheckFinding &finding : report.findings)
+        lines += QStringLiteral("%1: %2: %3").arg(stemOf(finding.language), kindName(finding.kind), finding.message);
+    for (const LanguageLength &length : report.lengths) {
+        const bool characters = isDoubleByte(LanguageTable[length.language].charset);
+        lines += QStringLiteral("%1: length: %2 %3 (target %4)")
+                     .arg(stemOf(length.language))
+                     .arg(length.count)
+                     .arg(characters ? QStringLiteral("characters") : QStringLiteral("words"), describeTarget(length.target));
+    }
+    return lines;
+}
+
+void checkAndTidy(const BatchJob &job)
+{
+    CheckPanel *panel = MainForm->checkPanel();
+    if (job.tidy)
+        panel->tidy();
+    if (!job.check)
+        return;
+    panel->recheck();
+    for (const QString &line : checkReportLines(panel->report()))
+        std::fputs((line + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "check/abstractcheck.h"
+
+#include <QCommandLineOption>
+#include <QStringList>
+
+#include <array>
+
+struct BatchJob;
+
+/// --check and --tidy, the options of a batch run that check and tidy the abstract.
+const std::array<QCommandLineOption, 2> &checkOptions();
+
+/// Reads --check and --tidy into `job`.
+void readCheckOptions(const class QCommandLineParser &parser, BatchJob &job);
+
+/// The check as --check prints it: each finding as "LANGUAGE: KIND: message", then one
+/// line per language "LANGUAGE: length: N words (target …)", LANGUAGE being the
+/// language's file stem.
+QStringList checkReportLines(const CheckReport &report);
+
+/// Once the abstract is written: tidies it when `job` asks, then prints the check's lines
+/// on stdout when it asks for them.
+void checkAndTidy(const BatchJob &job);

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/abstractcheck.h"
+
+#include "check/grammar.h"
+#include "check/lengthcount.h"
+#include "check/typography.h"
+#include "platform/codepage.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FewestKeywords = 3;
+constexpr int MostKeywords = 8;
+
+// The key-words label without its colon and spaces: "Mots-clés", "关键词".
+QString labelWord(int language)
+{
+    const LanguageRow &row = LanguageTable[language];
+    QString label = CodePage::toUnicode(row.charset, row.keywordsLabel);
+    while (!label.isEmpty() && (label.back() == u':' || label.back() == u'\uFF1A' || label.back().isSpace()))
+        label.chop(1);
+    return label;
+}
+
+// Where the key words start in a key-words line: after the label, its colon and spaces.
+qsizetype keywordsStart(int language, QStringView text)
+{
+    qsizetype i = text.indexOf(labelWord(language)) + labelWord(language).size();
+    while (i < text.size() && (text[i] == u':' || text[i] == u'\uFF1A' || text[i].isSpace()))
+        ++i;
+    return i;
+}
+
+bool doubleByte(int language)
+{
+    return isDoubleByte(LanguageTable[language].charset);
+}
+
+QString unitOf(int language, int count)
+{
+    if (doubleByte(language))
+        return QStringLiteral("characters");
+    return count == 1 ? QStringLiteral("word") : QStringLiteral("words");
+}
+
+CheckFinding languageFinding(int language, FindingKind kind, const QString &message)
+{
+    CheckFinding finding;
+    finding.language = language;
+    finding.kind = kind;
+    finding.message = message;
+    return finding;
+}
+
+void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
+{
+    const int count = int(keywordsOf(line.language, line.text).size());
+    if (count >= FewestKeywords && count <= MostKeywords)
+        return;
+    CheckFinding finding = languageFinding(line.language, FindingKind::Keywords,
+                                      QStringLiteral("%1 key %2, %3 to %4 expected")
+                                          .arg(count)
+                                          .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
+                                          .arg(FewestKeywords)
+                                          .arg(MostKeywords));
+    const qsizetype start = keywordsStart(line.language, line.text);
+    finding.position = line.position + int(start);
+    finding.length = int(line.text.size() - start);
+    findings += finding;
+}
+
+struct LanguageFindings
+{
+    LanguageLength length;
+    QList<CheckFinding> findings;
+    QList<TextChange> joining;
+};
+
+} // namespace
+
+bool isKeywordsLine(int language, QStringView text)
+{
+    if (language < 0 || language >= LanguageCount)
+        return false;
+    return text.trimmed().startsWith(labelWord(language));
+}
+
+QStringList keywordsOf(int language, QStringView text)
+{
+    static const QRegularExpression separators(QStringLiteral("[;\uFF1B,\uFF0C\u3001]"));
+    QStringList words;
+    for (const QString &word : text.mid(keywordsStart(language, text)).toString().split(separators))
+        if (!word.trimmed().isEmpty())
+            words += word.trimmed();
+    return words;
+}
+
+CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets)
+{
+    QList<LanguageFindings> languages;
+    for (const AbstractLine &line : lines) {
+        if (line.language < 0 || line.language >= LanguageCount || line.text.trimmed().isEmpty())
+            continue;
+        auto it = std::find_if(languages.begin(), languages.end(),
+                               [&](const LanguageFindings &l) { return l.length.language == line.language; });
+        if (it == languages.end()) {
+            languages += LanguageFindings{{line.language, 0, targets[line.language]}, {}, {}};
+            it = languages.end() - 1;
+        }
+        findTypography(line, it->findings, it->joining);
+        if (isKeywordsLine(line.language, line.text)) {
+            checkKeywords(line, it->findings);
+        } else {
+            it->length.count += countLength(line.text, doubleByte(line.language));
+            findGrammar(line, it->findings);
+        }
+    }
+
+    CheckReport report;
+    for (LanguageFindings &l : languages) {
+        report.lengths += l.length;
+        if (!l.length.withinTarget())
+            report.findings += languageFinding(l.length.language, FindingKind::Length,
+                                               QStringLiteral("%1 %2, target %3")
+                                                   .arg(l.length.count)
+                                                   .arg(unitOf(l.length.language, l.length.count))
+                                                   .arg(describeTarget(l.length.target)));
+        std::stable_sort(l.findings.begin(), l.findings.end(),
+                         [](const CheckFinding &a, const CheckFinding &b) { return a.position < b.position; });
+        report.findings += l.findings;
+        if (!l.joining.isEmpty()) {
+            CheckFinding joined = languageFinding(l.length.language, FindingKind::Spacing,
+                                             l.joining.size() == 1 ? QStringLiteral("1 spacing fix")
+                                                                   : QStringLiteral("%1 spacing fixes").arg(l.joining.size()));
+            joined.fixes = l.joining;
+            report.findings += joined;
+        }
+    }
+    return report;
+}
+
+void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> &lengths)
+{
+    auto rank = [&](int language) {
+        for (qsizetype i = 0; i < lengths.size(); ++i)
+            if (lengths[i].language == language)
+                return i;
+        return lengths.size();
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+                     [&](const CheckFinding &a, const CheckFinding &b) { return rank(a.language) < rank(b.language); });
+}
+
+QString languageName(int language)
+{
+    static const char16_t *const names[LanguageCount] = {u"\u4E2D\u6587", u"English", u"Fran\u00E7ais", u"Deutsch",
+                                                         u"\u65E5\u672C\u8A9E", u"\u0420\u0443\u0441\u0441\u043A\u0438\u0439",
+                                                         u"Espa\u00F1ol"};
+    if (language < 0 || language >= LanguageCount)
+        return {};
+    return QString::fromUtf16(names[language]);
+}

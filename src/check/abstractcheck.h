@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "check/finding.h"
+#include "check/targets.h"
+
+#include <QList>
+#include <QString>
+
+/// One line of the abstract as the editor holds it.
+struct AbstractLine
+{
+    int language = -1; ///< row of the language table, -1 when unknown (the line is passed over)
+    int position = 0;  ///< where the line starts in the editor
+    QString text;
+};
+
+/// The length of one language's paragraph against its target.
+struct LanguageLength
+{
+    int language = 0;
+    int count = 0;
+    LengthTarget target;
+
+    bool withinTarget() const { return count <= target.maximum && count >= target.minimum; }
+};
+
+struct CheckReport
+{
+    QList<CheckFinding> findings;        ///< language by language, in the order of the abstract
+    QList<LanguageLength> lengths;  ///< one per language, in the order of the abstract
+};
+
+/// Checks the abstract's text: each language's length (its key-words line left out) against
+/// `targets`, the number of key words, typography and the grammar that patterns cannot get
+/// right alone. Spacing that the joining of sentences leaves comes as one finding per
+/// language.
+CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets);
+
+/// Whether `text` is the key-words line of `language`: it opens with the language's
+/// key-words label (its colon and the space after it aside).
+bool isKeywordsLine(int language, QStringView text);
+
+/// The key words after the label of a key-words line, split at ; ； , ， and 、.
+QStringList keywordsOf(int language, QStringView text);
+
+/// `findings` ordered language by language as the lengths of `report` are, each language's
+/// own order kept; languages without a length go last.
+void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> &lengths);
+
+/// The name of a language as the status bar shows it ("中文", "English", "Français").
+QString languageName(int language);

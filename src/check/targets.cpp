@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/targets.h"
+
+#include <QFile>
+
+namespace {
+
+Targets uniform(int words, int characters)
+{
+    Targets targets;
+    for (int row = 0; row < LanguageCount; ++row)
+        targets[row].maximum = isDoubleByte(LanguageTable[row].charset) ? characters : words;
+    return targets;
+}
+
+// Targets are counted in thousands at most; a larger figure is a slip.
+constexpr int MaxFigure = 100000;
+
+bool readFigure(QStringView text, int &figure)
+{
+    bool ok = false;
+    figure = text.toInt(&ok);
+    return ok && figure > 0 && figure <= MaxFigure;
+}
+
+// One line's target, or an error message.
+QString readLine(QStringView line, int &language, LengthTarget &target)
+{
+    const QList<QStringView> fields = line.split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() < 2 || fields.size() > 3)
+        return QStringLiteral("expected \"<language> <maximum> [<minimum>]\"");
+    language = languageByStem(fields[0].toUtf8().toStdString());
+    if (language < 0)
+        return QStringLiteral("unknown language \"%1\"").arg(fields[0]);
+    if (!readFigure(fields[1], target.maximum))
+        return QStringLiteral("the maximum \"%1\" is not a whole number from 1 to %2").arg(fields[1]).arg(MaxFigure);
+    if (fields.size() == 3 && !readFigure(fields[2], target.minimum))
+        return QStringLiteral("the minimum \"%1\" is not a whole number from 1 to %2").arg(fields[2]).arg(MaxFigure);
+    if (target.minimum > target.maximum)
+        return QStringLiteral("the minimum %1 is above the maximum %2").arg(target.minimum).arg(target.maximum);
+    return {};
+}
+
+} // namespace
+
+Targets paperTargets()
+{
+    return uniform(249, 400);
+}
+
+Targets thesisTargets()
+{
+    return uniform(499, 1000);
+}
+
+TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
+{
+    TargetsReading reading{defaults, {}};
+    std::array<bool, LanguageCount> seen{};
+    const QString text = QString::fromUtf8(bytes);
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i].toString();
+        line.replace(u'\t', u' ');
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        int language = -1;
+        LengthTarget target;
+        QString error = readLine(line, language, target);
+        if (error.isEmpty() && seen[language])
+            error = QStringLiteral("\"%1\" has a target already").arg(QString::fromUtf8(LanguageTable[language].fileStem));
+        if (!error.isEmpty()) {
+            reading.errors += TargetsError{int(i + 1), error};
+            continue;
+        }
+        seen[language] = true;
+        reading.targets[language] = target;
+    }
+    return reading;
+}
+
+Targets targetsOfSet(const QString &folder)
+{
+    QFile file(folder + u'/' + QString::fromLatin1(TargetsFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return paperTargets();
+    return readTargets(file.read(1 << 20)).targets;
+}
+
+QString describeTarget(const LengthTarget &target)
+{
+    if (target.minimum > 0)
+        return QStringLiteral("%1\u2013%2").arg(target.minimum).arg(target.maximum);
+    return QStringLiteral("at most %1").arg(target.maximum);
+}

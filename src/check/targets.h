@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/languagetable.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+/// A length target of one language: at most `maximum`, and at least `minimum` when that is
+/// above 0; in words for a word language, in characters for Chinese and Japanese.
+struct LengthTarget
+{
+    int maximum = 0;
+    int minimum = 0;
+
+    bool operator==(const LengthTarget &) const = default;
+};
+
+using Targets = std::array<LengthTarget, LanguageCount>;
+
+/// The name of a set's targets file in the set's folder.
+inline constexpr char TargetsFileName[] = "targets.cfg";
+
+/// Targets of a paper's abstract: fewer than 250 words (ISO 214), about 400 characters in
+/// Chinese and Japanese (an informative abstract, GB/T 7713.2).
+Targets paperTargets();
+/// Targets of a thesis's abstract: fewer than 500 words (ISO 214), 1000 characters in
+/// Chinese and Japanese (a common university rule).
+Targets thesisTargets();
+
+/// A line of a targets file that was not understood.
+struct TargetsError
+{
+    int line = 0; ///< 1-based
+    QString message;
+};
+
+struct TargetsReading
+{
+    Targets targets;            ///< the defaults with every valid line of the file applied
+    QList<TargetsError> errors; ///< one for each line that was not understood
+};
+
+/// Reads a targets file: UTF-8 lines "<language file stem> <maximum> [<minimum>]",
+/// blank lines and lines starting with "#" ignored. Languages the file leaves out keep
+/// `defaults`; a line that is not understood is reported and changes nothing.
+TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults = paperTargets());
+
+/// The targets of the set in `folder`: its targets file when there is one, else the paper
+/// defaults. An unreadable file gives the defaults too.
+Targets targetsOfSet(const QString &folder);
+
+/// The target in words: "at most 249", "200–300".
+QString describeTarget(const LengthTarget &target);

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check of the abstract through the real windows: a French pattern that puts "de"
+// before a blank, the finding that the answer brings, its place, tidy and undo.
+#include "commands/commandsfixture.h"
+
+#include "app/checkpanel.h"
+#include "app/mainform.h"
+#include "data/library.h"
+#include "data/textlines.h"
+#include "platform/richlineeditor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace {
+
+constexpr int French = 2;
+
+class CheckPanelTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
+        ASSERT_TRUE(QDir(m_startDir.path()).mkpath(QStringLiteral("set")));
+        TextLineWriter library;
+        for (const char *line : {"Test-FR", "Question 1 Quel est le but ?", "Choice 1 Afin de ... , nous proposons une m\u00E9thode .",
+                                 "Question 2 Mots-cl\u00E9s", "Choice 1 ..."})
+            library.writeLine(scrambleLine(bytesOf(ANSI_CHARSET, line)));
+        writeFile(QStringLiteral("set/french.lib"), library.bytes());
+        writeFile(QStringLiteral("set/targets.cfg"), "french 10 2\n");
+        createWindows();
+        showMainWindow();
+        chooseLanguages(French);
+        m_panel = MainForm->checkPanel();
+        m_editor = MainForm->editor();
+    }
+
+    QListWidgetItem *findingItem(const QString &start) const
+    {
+        for (int i = 0; i < m_panel->list()->count(); ++i)
+            if (m_panel->list()->item(i)->text().contains(start))
+                return m_panel->list()->item(i);
+        return nullptr;
+    }
+
+    QString firstLine() const { return m_editor->document()->firstBlock().text(); }
+
+    CheckPanel *m_panel = nullptr;
+    RichLineEditor *m_editor = nullptr;
+};
+
+TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
+{
+    QTest::mouseClick(controlOf<QToolButton>(MainForm, "btnCheck"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel));
+    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    ASSERT_EQ(firstLine(), QString::fromUtf8("    Afin de expliquer, nous proposons une m\u00E9thode.  "));
+
+    QListWidgetItem *item = findingItem(QString::fromUtf8("elision: \"de expliquer\" \u2192 \"d\u2019expliquer\""));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text().startsWith(QString::fromUtf8("Fran\u00E7ais \u00B7 ")));
+    QListWidget *list = m_panel->list();
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_EQ(m_editor->textCursor().selectedText(), QStringLiteral("de expliquer"));
+
+    // Tidy: the elision and the spaces that the joining left; the wording stays.
+    QTest::mouseClick(controlOf<QPushButton>(m_panel, "btTidy"), Qt::LeftButton);
+    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer, nous proposons une m\u00E9thode."));
+    EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
+
+    controlOf<QAction>(MainForm, "Undo1")->trigger();
+    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin de expliquer, nous proposons une m\u00E9thode.  "));
+    EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
+}
+
+TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
+    // The set's targets file asks for 2 to 10 words; the paragraph has 7.
+    auto *lengths = controlOf<QLabel>(MainForm, "Lengths");
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
+
+    QTextCursor cursor(m_editor->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    m_editor->setTextCursor(cursor);
+    m_editor->setFocus();
+    QTest::keyClicks(m_editor, QStringLiteral("Je ai un ordinateur de plus"));
+    EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 13/2\u201310 words"));
+    EXPECT_NE(findingItem(QStringLiteral("length: 13 words, target 2\u201310")), nullptr);
+}
+
+TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)
+{
+    writeAbstract({{QString()}, {QStringLiteral("a")}});
+    EXPECT_NE(findingItem(QString::fromUtf8("blank: question 1 \"Quel est le but ?\": blank 1 left empty")), nullptr);
+    EXPECT_NE(findingItem(QStringLiteral("keywords: 1 key word, 3 to 8 expected")), nullptr);
+    m_editor->textCursor().insertText(QStringLiteral("x"));
+    EXPECT_NE(findingItem(QStringLiteral("blank: question 1")), nullptr);
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    EXPECT_EQ(findingItem(QStringLiteral("blank: question 1")), nullptr);
+    EXPECT_EQ(findingItem(QStringLiteral("keywords")), nullptr);
+}
+
+TEST_F(CheckPanelTest, TextWithoutALanguageTakesTheAbstractsLanguageOfItsCharacterSet)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    controlOf<QAction>(MainForm, "Clear1")->trigger();
+    // Text that knows its character set only, as pasted text from elsewhere does.
+    QTextCharFormat bare;
+    RichLineEditor::setCharsetOf(bare, ANSI_CHARSET);
+    QTextCursor(m_editor->document()).insertText(QStringLiteral("Je ai vu"), bare);
+    EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 elision: \"Je ai\"")), nullptr);
+}
+
+TEST_F(CheckPanelTest, CommandsInTheEditMenu)
+{
+    QAction *check = controlOf<QAction>(MainForm, "Check1");
+    QAction *tidy = controlOf<QAction>(MainForm, "Tidy1");
+    EXPECT_EQ(check->text(), QString::fromUtf8("检查摘要(&Check abstract)"));
+    EXPECT_EQ(tidy->text(), QString::fromUtf8("整理摘要(&Tidy abstract)"));
+    EXPECT_FALSE(check->icon().isNull());
+    EXPECT_FALSE(m_panel->isVisible());
+    check->trigger();
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_FALSE(m_panel->isModal());
+}
+
+} // namespace

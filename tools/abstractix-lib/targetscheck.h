@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "finding.h"
+
+#include <QString>
+
+/// Checks the targets file of the template-set folder `path`, when it has one: every line
+/// that the program would pass over is an error. Anything but a folder has none.
+Findings checkTargetsFile(const QString &path);
