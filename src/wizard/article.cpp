@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/richlineeditor.h"
+#include "platform/runlanguage.h"
 
 #include <algorithm>
 
@@ -70,12 +71,16 @@ void renderArticle(RichLineEditor &editor, const WorkingState &s)
     editor.addLine(paragraph(s, s.priTemplate, s.priInsert, s.priSentence));
     if (last)
         addKeywords(editor, s.priLang, s.priKeywords);
+    const int primaryLines = editor.lineCount();
+    RunLanguage::setLines(*editor.document(), 0, primaryLines - 1, s.priLang);
     if (s.bilingual) {
         editor.setCharset(LanguageTable[s.secLang].charset);
         editor.addLine({});
         editor.addLine(paragraph(s, s.secTemplate, s.secInsert, s.secSentence));
         if (last)
             addKeywords(editor, s.secLang, s.secKeywords);
+        RunLanguage::setLines(*editor.document(), primaryLines, editor.lineCount() - 1, s.secLang);
     }
+    RunLanguage::countRewrite(*editor.document());
     editor.endEditBlock();
 }
