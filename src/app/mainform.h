@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class RichLineEditor;
+class SpellingMarks;
 
 namespace Ui {
 class TMainForm;
@@ -119,11 +120,14 @@ private:
     /// inittemplate for a command that starts the wizard: on a problem the wizard is
     /// closed, the problem shown, and the result is false.
     bool loadLibraries();
+    /// The words of the loaded libraries never count as spelling mistakes.
+    void addLibraryWordsToSpelling();
     /// Shows the wizard at question 1; one on the screen starts again there.
     void startWizard();
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;
+    SpellingMarks *m_spellingMarks = nullptr;
 };
 
 /// The main window, created first at start-up.
