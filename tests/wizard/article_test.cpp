@@ -49,7 +49,7 @@ protected:
     }
 };
 
-const std::string ChineseKeys = gbk("关键词:") + " " + gbk("关键");
+const std::string ChineseKeys = gbk("关键词：") + " " + gbk("关键");
 
 TEST_P(ArticleTest, LineTable)
 {
