@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/abstractsections.h"
 
+#include "data/languagetable.h"
+#include "platform/codepage.h"
+#include "platform/runlanguage.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include <array>
 
 namespace {
@@ -45,7 +52,39 @@ QString languageName(int language)
 {
     static const std::array<const char *, 7> names = {"Chinese", "English", "French", "German",
                                                       "Japanese", "Russian", "Spanish"};
-    return language >= 0 && language < int(names.size()) ? QString::fromLatin1(names[language]) : QString();
+    return language >= 0 && language < int(names.size()) ? QString::fromLatin1(names[language])
+                                                         : QStringLiteral("Abstract");
+}
+
+QList<AbstractSection> abstractSections(const QTextDocument &document)
+{
+    QList<AbstractSection> sections;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        text.replace(QChar::LineSeparator, u' ');
+        text = text.trimmed();
+        if (text.isEmpty())
+            continue;
+        const QTextBlock::iterator first = block.begin();
+        int language = first.atEnd() ? -1 : RunLanguage::of(first.fragment().charFormat());
+        if (language < 0 && !sections.isEmpty())
+            language = sections.last().language; // typed where no rewrite left a language
+        const bool known = language >= 0 && language < LanguageCount;
+        const QString label = known ? CodePage::toUnicode(LanguageTable[language].charset,
+                                                          LanguageTable[language].keywordsLabel)
+                                    : QString();
+        const bool keywords = !label.isEmpty() && text.startsWith(label);
+        if (sections.isEmpty() || sections.last().language != language || !sections.last().keywordsLabel.isEmpty())
+            sections.append({language, {}, {}, {}});
+        AbstractSection &section = sections.last();
+        if (keywords) {
+            section.keywordsLabel = label;
+            section.keywords = text.mid(label.size()).trimmed();
+        } else {
+            section.paragraphs.append(text);
+        }
+    }
+    return sections;
 }
 
 QString abstractAsLatex(const QList<AbstractSection> &sections)
