@@ -23,10 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if ((!e.closed && i + 1 != elements.size()) || (e.kind == PatternElement::Kind::List && e.alternatives.empty()))
             __builtin_trap();
         textBytes += e.text.size();
-        for (const std::string &alternative : e.alternatives) {
+        for (const std::string &alternative : e.alternatives)
             textBytes += alternative.size();
-            (void)toDisplayText(charset, alternative);
-        }
     }
     if (textBytes > pattern.size())
         __builtin_trap();

@@ -20,6 +20,7 @@
 #include "platform/documentprinter.h"
 #include "platform/richlineeditor.h"
 #include "platform/rtfwriter.h"
+#include "platform/wheelguard.h"
 #include "resources/resources.h"
 #include "spelling/librarywords.h"
 #include "spelling/spellchecker.h"
@@ -136,6 +137,9 @@ void TMainForm::connectCommands()
     // A user's pick only: selecting an entry from code is no change.
     connect(m_ui->cbLanguage, &QComboBox::activated, this, &TMainForm::cbLanguageChange);
     connect(m_ui->cbTemplate, &QComboBox::activated, this, &TMainForm::cbTemplateChange);
+    // The wheel changes none of the lists unless it has the keyboard focus.
+    for (QComboBox *list : {m_ui->cbTemplate, m_ui->cbLanguage, m_ui->cbPrimary, m_ui->cbSecondary})
+        new WheelGuard(list);
     connect(m_ui->Editor, &QTextEdit::textChanged, this, &TMainForm::EditorChange);
 }
 

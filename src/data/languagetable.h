@@ -32,8 +32,3 @@ constexpr bool isDoubleByte(int charset) { return charset == GB2312_CHARSET; }
 
 /// The row whose file stem is `stem`, or -1.
 int languageByStem(std::string_view stem);
-
-/// The display form of `text` for the wizard's GB2312 drop-down lists: Western letters
-/// become GB2312 pinyin letters or plain ASCII, Cyrillic letters the Cyrillic letters of
-/// GB2312; GB2312 text passes unchanged. Works byte by byte on its own copy.
-std::string toDisplayText(int charset, std::string text);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/library.h"
 
-#include "data/tokenizers.h"
+#include "data/libraryreader.h"
 
 #include <cassert>
 
@@ -17,35 +17,6 @@ constexpr uint32_t inverseModulo224(uint32_t m)
 
 constexpr uint32_t InverseMultiplier = inverseModulo224(ScrambleMultiplier);
 static_assert(InverseMultiplier != 0, "the multiplier must be invertible modulo 224");
-
-/// Takes one line into `t`. False at a 17th Question line: it and everything after it are
-/// ignored, so that its samples and patterns do not join the 16th question.
-bool readKeywordLine(aTemplate &t, std::string line)
-{
-    const std::string keyword = nextWord(line);
-    if (keyword == "Question") {
-        if (t.count >= MaxQuestions)
-            return false;
-        aQuestion &q = t.questions[++t.count];
-        nextWord(line); // the question's number is its position, not this word
-        q.text = std::move(line);
-    } else if (keyword == "Sample:") {
-        if (t.count == 0)
-            return true;
-        aQuestion &q = t.questions[t.count];
-        if (q.sampleCount < MaxSamples)
-            q.samples[++q.sampleCount] = std::move(line);
-    } else if (keyword == "Choice") {
-        if (t.count == 0)
-            return true;
-        aQuestion &q = t.questions[t.count];
-        if (q.choiceCount >= MaxChoices)
-            return true;
-        nextWord(line); // the pattern's number is its position, not this word
-        q.choices[++q.choiceCount] = std::move(line);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -79,14 +50,13 @@ std::string scrambleLine(std::string_view plain)
 
 aTemplate loadLibrary(std::string_view bytes)
 {
-    aTemplate t;
     TextLineReader file(bytes);
-    std::string header = descrambleLine(file);
-    t.name = nextWord(header);
+    LibraryReader reader;
+    reader.readHeader(descrambleLine(file));
     while (!file.atEnd())
-        if (!readKeywordLine(t, descrambleLine(file)))
-            break;
-    return t;
+        if (reader.readLine(descrambleLine(file)).use == LibraryLine::Use::TooManyQuestions)
+            break; // nothing after a 17th question is read
+    return reader.take();
 }
 
 aTemplate loadLibraryFile(const std::filesystem::path &path)

@@ -4,13 +4,10 @@
 #include "data/languagetable.h"
 #include "data/tokenizers.h"
 
-namespace {
-const std::string OpenList = "(";
-const std::string Separator = "/";
-const std::string CloseList = ")";
-const std::string Dots = "...";
-const std::string Ellipsis = "\xA1\xAD"; // the GB2312 ellipsis
-} // namespace
+bool isBlankToken(std::string_view token)
+{
+    return token == DotsToken || token == EllipsisToken;
+}
 
 PatternReader::PatternReader(int charset, std::string pattern)
     : m_charset(charset)
@@ -23,9 +20,9 @@ std::optional<PatternElement> PatternReader::next()
     if (m_rest.empty())
         return std::nullopt;
     std::string token = nextToken(m_charset, m_rest);
-    if (token == OpenList)
+    if (token == OpenListToken)
         return readList();
-    if (token == Dots || token == Ellipsis)
+    if (isBlankToken(token))
         return PatternElement{PatternElement::Kind::Blank, {}, {}, true};
     return PatternElement{PatternElement::Kind::Label, std::move(token), {}, true};
 }
@@ -36,10 +33,10 @@ PatternElement PatternReader::readList()
     std::string alternative;
     while (!m_rest.empty()) {
         std::string token = nextToken(m_charset, m_rest);
-        if (token == Separator || token == CloseList) {
+        if (token == SeparatorToken || token == CloseListToken) {
             list.alternatives.push_back(std::move(alternative));
             alternative.clear();
-            if (token == CloseList) {
+            if (token == CloseListToken) {
                 list.closed = true;
                 return list;
             }

@@ -3,7 +3,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+/// The tokens of a pattern with a meaning of their own.
+inline constexpr std::string_view OpenListToken = "(";
+inline constexpr std::string_view SeparatorToken = "/";
+inline constexpr std::string_view CloseListToken = ")";
+inline constexpr std::string_view DotsToken = "...";
+inline constexpr std::string_view EllipsisToken = "\xA1\xAD"; ///< the GB2312 ellipsis
+
+/// Whether the pattern reader makes a blank of `token`.
+bool isBlankToken(std::string_view token);
 
 /// One element of a sentence pattern, in reading order.
 struct PatternElement

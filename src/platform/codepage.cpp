@@ -55,7 +55,13 @@ QString toUnicode(int charset, std::string_view bytes)
 
 QString decode(const char *codec, QByteArrayView bytes)
 {
-    return converterFor<QStringDecoder>(codec).decode(bytes);
+    QStringDecoder &decoder = converterFor<QStringDecoder>(codec);
+    QString text = decoder.decode(bytes);
+    // A double-byte code page keeps a last lead byte for a trail byte of the next call;
+    // a line feed, which no trail byte is, makes it U+FFFD instead of nothing.
+    QString end = decoder.decode(QByteArrayView("\n", 1));
+    end.chop(1);
+    return text + end;
 }
 
 Encoded fromUnicode(int charset, const QString &text)

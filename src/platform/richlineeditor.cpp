@@ -98,6 +98,10 @@ void RichLineEditor::beginEditBlock()
 
 void RichLineEditor::endEditBlock()
 {
+    // Qt merges text typed right after an edit block into the block's last insertion,
+    // so one undo would take the typing and the whole block with it. A block that ends
+    // in a format step (one that changes nothing) is never merged into.
+    m_cursor.setBlockFormat(m_cursor.blockFormat());
     m_cursor.endEditBlock();
 }
 

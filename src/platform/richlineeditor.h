@@ -46,7 +46,8 @@ public:
     /// Line `index` in the code page of its first run.
     std::string lineBytes(int index) const;
 
-    /// Groups the following changes into one step of the undo history.
+    /// Groups the following changes into one step of the undo history; text typed after
+    /// the step is a step of its own.
     void beginEditBlock();
     void endEditBlock();
 

@@ -7,11 +7,13 @@
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/formcolors.h"
+#include "platform/wheelguard.h"
 #include "wizard/article.h"
 #include "wizard/blankedit.h"
 #include "wizard/patternlabel.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -25,9 +27,10 @@ constexpr int LineStep = 25;
 constexpr int PatternStep = 50;
 constexpr int FieldWidth = 160;
 constexpr int WideFieldWidth = 320;
-constexpr int FieldAdvance = 168;
-constexpr int LabelGap = 8;
+constexpr int Gap = 8; // after every label, blank and list
 constexpr int ScrollMargin = 16;
+constexpr int RightMargin = 100; // the wrap margin's distance from the form's right edge
+constexpr int NoteSpacing = 3;
 
 QFont arial(int pointSize)
 {
@@ -55,7 +58,7 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
 
     topY = 0;
     curY = topY;
-    maxWidth = m_scroller->width() - 100;
+    maxWidth = m_scroller->width() - RightMargin;
 
     // Creation order is the focus order: the blanks by position, then the lists.
     for (int i = 1; i <= LabelPoolSize; ++i) {
@@ -67,32 +70,74 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
         blankPool[i] = new BlankEdit(m_content);
         blankPool[i]->setAccessibleName(poolName("空白", "Blank", i));
         blankPool[i]->hide();
+        // A blank that gains or loses its mark shows or hides the note; a blank being
+        // set up for a layout is still hidden and waits for the layout's end.
+        QObject::connect(blankPool[i], &QLineEdit::textChanged, m_content, [this, blank = blankPool[i]] {
+            if (!blank->isHidden())
+                finishLayout();
+        });
     }
     for (int i = 1; i <= ComboPoolSize; ++i) {
         QComboBox *list = comboPool[i] = new QComboBox(m_content);
         list->setAccessibleName(poolName("选项列表", "Choice list", i));
         list->setFont(arial(10));
         setFormColor(list, QPalette::Button, Colors::cl3DLight);
+        new WheelGuard(list);
         list->hide();
     }
     m_comboHeight = comboPool[1]->sizeHint().height();
+
+    m_codePageNote = new QLabel(
+        QString::fromUtf8("红框中的字符本语种无法保存，将变成“?”(Red: not in this language; saved as '?')"), m_content);
+    m_codePageNote->setAccessibleName(QString::fromUtf8("编码提示(Code page note)"));
+    m_codePageNote->setStyleSheet(QStringLiteral("color: #C00000;"));
+    m_codePageNote->hide();
 }
 
 void AnswerForm::clearActives()
 {
-    curX = FirstLineX;
-    curY = topY;
-    labelCount = blankCount = comboCount = activeCount = blankSlot = comboSlot = 0;
+    rewind();
     for (PatternLabel *label : labelPool)
         label->hide();
     for (BlankEdit *blank : blankPool)
         blank->hide();
     for (QComboBox *list : comboPool)
         list->hide();
+    m_scroller->verticalScrollBar()->setValue(0);
+    finishLayout(); // a page without patterns keeps no scroll range of the page before
+}
+
+bool AnswerForm::startReflow()
+{
+    const int margin = m_scroller->width() - RightMargin;
+    if (margin == maxWidth) {
+        finishLayout(); // the height may have changed
+        return false;
+    }
+    maxWidth = margin;
+    rewind();
+    // Only labels are split anew; the blanks and lists keep their focus, text and
+    // selection, and are moved when the layout comes to them.
+    for (PatternLabel *label : labelPool)
+        label->hide();
+    m_reflowing = true;
+    return true;
+}
+
+void AnswerForm::endReflow()
+{
+    m_reflowing = false;
+    finishLayout();
+}
+
+void AnswerForm::rewind()
+{
+    curX = FirstLineX;
+    curY = topY;
+    labelCount = blankCount = comboCount = activeCount = blankSlot = comboSlot = 0;
     labelDone = true;
     pendingLabel.clear();
     m_lowest = 0;
-    m_scroller->verticalScrollBar()->setValue(0);
 }
 
 void AnswerForm::renderString(int charset, const std::string &pattern)
@@ -115,7 +160,7 @@ void AnswerForm::renderString(int charset, const std::string &pattern)
         finiLabel(charset);
     curX = FirstLineX;
     curY += PatternStep;
-    updateScrollRange();
+    finishLayout();
 }
 
 void AnswerForm::appendLabel(int charset, const std::string &word)
@@ -142,7 +187,7 @@ void AnswerForm::finiLabel(int charset)
     if (labelDone)
         return;
     PatternLabel *label = labelPool[labelCount];
-    const int width = textWidth(charset, pendingLabel) + LabelGap;
+    const int width = textWidth(charset, pendingLabel) + Gap;
     label->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
     label->resize(width, RowHeight);
     label->setLine(charset, std::move(pendingLabel));
@@ -161,13 +206,16 @@ void AnswerForm::addblank(int charset)
     if (blankCount >= BlankPoolSize)
         return;
     BlankEdit *blank = blankPool[++blankCount];
-    wrapUnlessRoom(FieldWidth);
-    // On the key-words question the blanks are wider, but the cursor moves as usual.
-    const bool last = state.qNo >= lastQuestion();
-    blank->setGeometry(curX, curY, last ? WideFieldWidth : FieldWidth, RowHeight);
-    curX += FieldAdvance;
-    blank->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
-    blank->setBytes(charset, state.records[state.qNo].blanks[++blankSlot]);
+    // The key-words blanks are wider, and wrap and advance by their own width.
+    const int width = state.qNo >= lastQuestion() ? WideFieldWidth : FieldWidth;
+    wrapUnlessRoom(width);
+    blank->setGeometry(curX, curY, width, RowHeight);
+    curX += width + Gap;
+    ++blankSlot;
+    if (!m_reflowing) {
+        blank->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
+        blank->setBytes(charset, state.records[state.qNo].blanks[blankSlot]);
+    }
     blank->show();
     keepLowest(blank);
     addActive(anActive::Blank, blankCount);
@@ -180,23 +228,27 @@ void AnswerForm::addCombo(int charset, const std::vector<std::string> &alternati
     if (comboCount >= ComboPoolSize || comboSlot >= MaxCombos)
         return;
     QComboBox *list = comboPool[++comboCount];
-    list->clear();
     wrapUnlessRoom(FieldWidth);
     list->setGeometry(curX, curY, FieldWidth, m_comboHeight);
-    curX += FieldAdvance;
+    curX += FieldWidth + Gap;
     list->show();
     keepLowest(list);
+    ++comboSlot;
+    addActive(anActive::List, comboCount);
+    if (m_reflowing)
+        return;
 
+    // The alternatives as the library spells them, shown in their own language.
+    list->clear();
     QStringList items;
     const int count = std::min<int>(int(alternatives.size()), MaxAlternatives);
     for (int n = 0; n < count; ++n) {
         comboTexts[comboCount][n] = alternatives[size_t(n)];
-        items += CodePage::toUnicode(GB2312_CHARSET, toDisplayText(charset, alternatives[size_t(n)]));
+        items += CodePage::toUnicode(charset, alternatives[size_t(n)]);
     }
     list->addItems(items);
-    const int selected = state.records[state.qNo].combos[++comboSlot];
+    const int selected = state.records[state.qNo].combos[comboSlot];
     list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
-    addActive(anActive::List, comboCount);
 }
 
 void AnswerForm::saveRecord()
@@ -230,7 +282,7 @@ void AnswerForm::placeCaption(const QString &text, const QFont &font)
     PatternLabel *caption = labelPool[++labelCount];
     caption->setFont(font);
     caption->setLine(GB2312_CHARSET, CodePage::fromUnicode(GB2312_CHARSET, text).bytes);
-    caption->setGeometry(0, curY, QFontMetrics(font).horizontalAdvance(text) + LabelGap, RowHeight);
+    caption->setGeometry(0, curY, QFontMetrics(font).horizontalAdvance(text) + Gap, RowHeight);
     caption->show();
     curY += LineStep;
 }
@@ -241,9 +293,20 @@ int AnswerForm::textWidth(int charset, const std::string &bytes) const
     return metrics.horizontalAdvance(CodePage::toUnicode(charset, bytes));
 }
 
-void AnswerForm::updateScrollRange()
+void AnswerForm::finishLayout()
 {
-    const int height = m_lowest + ScrollMargin;
+    int lowest = m_lowest;
+    bool marked = false;
+    for (int i = 1; i <= activeCount && !marked; ++i)
+        marked = actives[i].kind == anActive::Blank && blankPool[actives[i].index]->isMarked();
+    if (marked) {
+        m_codePageNote->adjustSize();
+        m_codePageNote->move(0, m_lowest + NoteSpacing);
+        lowest = m_codePageNote->geometry().bottom() + 1;
+    }
+    m_codePageNote->setVisible(marked);
+
+    const int height = lowest + ScrollMargin;
     const bool scrolls = height > m_scroller->height();
     const int width = m_scroller->width() - (scrolls ? m_scroller->verticalScrollBar()->sizeHint().width() : 0);
     m_content->resize(width, std::max(height, m_scroller->height()));

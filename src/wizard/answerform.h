@@ -15,6 +15,7 @@
 class BlankEdit;
 class PatternLabel;
 class QComboBox;
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -46,6 +47,12 @@ public:
 
     /// Starts a new layout: cursor to the start, counters to 0, every control hidden.
     void clearActives();
+    /// Follows the scroll box's size. When its width changed, the wrap margin moves with
+    /// it and a new layout of the same page starts that reuses the page's blanks and lists
+    /// as they are, with what the user typed and picked; the caller lays the page out
+    /// again and calls endReflow. Returns false when nothing needs to move.
+    bool startReflow();
+    void endReflow();
     /// Lays out one pattern from the cursor on, then moves the cursor below it.
     void renderString(int charset, const std::string &pattern);
     /// Adds one token of label text, starting a label if none is pending.
@@ -86,6 +93,8 @@ public:
     int curX = 0;
     int curY = 0;
     int topY = 0;
+    /// The right margin of the wrap tests: the form's width less 100, following the form
+    /// when the window is resized.
     int maxWidth = 0;
     /// Entries of `actives` that the primary pattern produced; the rest are secondary.
     int priActiveCount = 0;
@@ -93,9 +102,15 @@ public:
     bool labelDone = true;
     std::string pendingLabel;
 
+    /// The line below the patterns that explains the red marks of blanks.
+    const QLabel *codePageNote() const { return m_codePageNote; }
+
 private:
-    /// Makes the scroll range reach 16 below the lowest control placed.
-    void updateScrollRange();
+    /// Cursor to the start and counters to 0.
+    void rewind();
+    /// Shows the code-page note below the patterns while some blank is marked, and makes
+    /// the scroll range reach 16 below the lowest control or the note.
+    void finishLayout();
     void addActive(int16_t kind, int index);
     void wrapUnlessRoom(int width);
     void keepLowest(const QWidget *control);
@@ -107,6 +122,8 @@ private:
     QFont m_textFont11;
     QFontMetrics m_measure10;
     QFontMetrics m_measure11;
+    QLabel *m_codePageNote;
     int m_comboHeight = 22;
     int m_lowest = 0;
+    bool m_reflowing = false;
 };

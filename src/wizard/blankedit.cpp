@@ -14,7 +14,7 @@ BlankEdit::BlankEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFormColor(this, QPalette::Base, Colors::clWhite);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { markUnencodable(this, m_charset, text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_marked = markUnencodable(this, m_charset, text); });
     connect(this, &QLineEdit::textEdited, this, &BlankEdit::keepOneLine);
 }
 
@@ -35,7 +35,7 @@ void BlankEdit::setBytes(int charset, const std::string &bytes)
     m_charset = charset;
     const QString text = CodePage::toUnicode(charset, bytes);
     setText(text);
-    markUnencodable(this, m_charset, text); // also when only the language changed
+    m_marked = markUnencodable(this, m_charset, text); // also when only the language changed
 }
 
 std::string BlankEdit::bytes() const

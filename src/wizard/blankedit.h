@@ -21,10 +21,13 @@ public:
     std::string bytes() const;
 
     int charset() const { return m_charset; }
+    /// Whether the text holds characters that the language's code page cannot hold.
+    bool isMarked() const { return m_marked; }
 
 private:
     /// Joins the lines of a multi-line text that the user put in with spaces.
     void keepOneLine(const QString &text);
 
     int m_charset = 0;
+    bool m_marked = false;
 };

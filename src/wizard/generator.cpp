@@ -7,12 +7,15 @@
 #include "platform/colors.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
+#include "platform/wheelguard.h"
 #include "ui_generator.h"
 #include "wizard/answerform.h"
 #include "wizard/article.h"
 #include "wizard/insertion.h"
 #include "wizard/patternlabel.h"
 
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -46,12 +49,27 @@ TGenerator::TGenerator(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(521, 305);
+    // The form's own size is the smallest; the user may enlarge the window from there.
+    m_homeSize = size();
+    setMinimumSize(m_homeSize);
+    m_anchors = {
+        {m_ui->reQuestion, m_ui->reQuestion->geometry(), GrowWide | GrowWithPanel},
+        {m_ui->btBack, m_ui->btBack->geometry(), MoveDown},
+        {m_ui->btInsert, m_ui->btInsert->geometry(), MoveDown},
+        {m_ui->btSkip, m_ui->btSkip->geometry(), MoveRight | MoveDown},
+        {m_ui->btNext, m_ui->btNext->geometry(), MoveRight | MoveDown},
+        {m_ui->cbSelect, m_ui->cbSelect->geometry(), GrowWide | MoveDown},
+        {m_ui->Scroller, m_ui->Scroller->geometry(), GrowWide | MoveDown | GrowWithForm},
+    };
     setFormColor(this, QPalette::Window, Colors::cl3DLight);
     setFormColor(m_ui->reQuestion, QPalette::Base, Colors::cl3DLight);
     setFormColor(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
     m_ui->reQuestion->setUndoRedoEnabled(false);
     m_ui->cbSelect->setAttribute(Qt::WA_InputMethodEnabled, false);
+    new WheelGuard(m_ui->cbSelect);
+    // Tab goes from the pattern list straight to the first blank; the form scrolls to
+    // the control that takes the focus.
+    m_ui->Scroller->setFocusPolicy(Qt::NoFocus);
 
     connect(m_ui->btNext, &QPushButton::clicked, this, &TGenerator::btNextClick);
     connect(m_ui->btSkip, &QPushButton::clicked, this, &TGenerator::btSkipClick);
@@ -106,7 +124,7 @@ void TGenerator::ShowQuestion(int16_t n)
     QStringList patterns;
     const int choices = std::min<int>(question.choiceCount, MaxChoices);
     for (int k = 1; k <= choices; ++k)
-        patterns += CodePage::toUnicode(GB2312_CHARSET, toDisplayText(primaryLanguage().charset, question.choices[k]));
+        patterns += CodePage::toUnicode(primaryLanguage().charset, question.choices[k]);
     QComboBox *list = m_ui->cbSelect;
     list->clear();
     list->addItems(patterns);
@@ -125,7 +143,14 @@ void TGenerator::renderAnswer()
     m_ui->btNext->setText(last ? QString::fromUtf8("完成(&Done)") : QString::fromUtf8("继续(&Next)>>"));
     m_ui->cbSelect->setEnabled(!last);
     m_ui->btSkip->setEnabled(!last);
-    if (last)
+    layOutPage();
+}
+
+void TGenerator::layOutPage()
+{
+    AnswerForm &form = answerForm();
+    const int q = state.qNo;
+    if (q >= lastQuestion())
         form.placeCaption(QString::fromUtf8("关键词(Key words):"), QFont(QStringLiteral("arial"), 12));
 
     // A stored position that names no pattern (possible through a custom template)
@@ -169,6 +194,48 @@ void TGenerator::hideEvent(QHideEvent *event)
         FormClose();
 }
 
+void TGenerator::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TGenerator::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+void TGenerator::placeControls()
+{
+    // The question panel and the answer form share the extra height, the form taking the
+    // odd pixel; both take the extra width.
+    const int extraWidth = width() - m_homeSize.width();
+    const int extraHeight = height() - m_homeSize.height();
+    const int panelExtra = extraHeight / 2;
+    for (const Anchor &anchor : m_anchors) {
+        QRect place = anchor.home;
+        if (anchor.follow & GrowWide)
+            place.setWidth(place.width() + extraWidth);
+        if (anchor.follow & MoveRight)
+            place.translate(extraWidth, 0);
+        if (anchor.follow & MoveDown)
+            place.translate(0, panelExtra);
+        if (anchor.follow & GrowWithPanel)
+            place.setHeight(place.height() + panelExtra);
+        if (anchor.follow & GrowWithForm)
+            place.setHeight(place.height() + extraHeight - panelExtra);
+        anchor.control->setGeometry(place);
+    }
+    if (m_form && m_form->startReflow()) {
+        layOutPage();
+        m_form->endReflow();
+    }
+}
+
 void TGenerator::FormShow()
 {
     state.qNo = 1;
@@ -185,6 +252,9 @@ void TGenerator::FormClose()
 
 void TGenerator::cbSelectChange()
 {
+    // Opening the list to read the patterns and picking the one shown keeps the answers.
+    if (m_ui->cbSelect->currentIndex() == state.records[state.qNo].choice)
+        return;
     clearRecord();
     renderAnswer();
 }

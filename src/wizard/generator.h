@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <QRect>
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class AnswerForm;
 class RichLineEditor;
@@ -16,7 +19,9 @@ class TGenerator;
 
 /// The question wizard: one question at a time, its chosen pattern laid out as labels,
 /// blanks and choice lists, and the abstract rewritten into the main window's editor on
-/// every Next. It is not modal and stays on top.
+/// every Next. It is not modal and stays on top. The user may enlarge it: the question
+/// panel and the answer form share the extra height, both take the extra width, and the
+/// pattern reflows to the wider form.
 class TGenerator final : public QDialog
 {
     Q_OBJECT
@@ -51,8 +56,25 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    /// Escape does nothing: the wizard closes by Next on the last question or by its
+    /// title bar, never by a key that drops the typed answers.
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// How a control follows the window's size.
+    enum Follow { GrowWide = 1, MoveRight = 2, MoveDown = 4, GrowWithPanel = 8, GrowWithForm = 16 };
+    struct Anchor
+    {
+        QWidget *control;
+        QRect home; ///< its geometry at the window's default size
+        int follow;
+    };
+
+    /// Places the controls for the window's size and reflows the page to the form's width.
+    void placeControls();
+    /// The key-words caption and the selected pattern(s), from the layout cursor on.
+    void layOutPage();
     void FormShow();
     void FormClose();
     void cbSelectChange();
@@ -68,6 +90,8 @@ private:
     QPointer<RichLineEditor> m_editor;
     QPointer<QWidget> m_primaryList;
     QPointer<QWidget> m_secondaryList;
+    QSize m_homeSize;
+    std::vector<Anchor> m_anchors;
 };
 
 /// The wizard window, created at start-up.

@@ -67,6 +67,56 @@ TEST(CustomTemplate, SaveThenReadGivesBackEveryAnswerByteForByte)
     EXPECT_EQ(linesOf(writeCustomTemplate(s))[45 * 6 + 33], "-1");
 }
 
+// A custom template as users hold them, written out here by hand line by line: a writer
+// and a reader that both moved or swapped lines would still agree with each other.
+const std::string FreshBlock = "0\r\n"
+                               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 1 to 16
+                               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 17 to 32
+                               "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"           // lists 1 to 10
+                               "\r\n\r\n";                                                  // insertions
+
+const std::string GoldenBlock = "3\r\n"                          // the pattern's position
+                                "first blank\r\n"
+                                "  second, spaced  \r\n"
+                                "\xD6\xD0\xCE\xC4\r\n"             // blank 3 in GBK
+                                "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 4 to 17
+                                "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 18 to 31
+                                "last blank\r\n"
+                                "1\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"          // lists 1 to 10
+                                "primary insertion\r\n"
+                                "secondary insertion\r\n";
+
+TEST(CustomTemplate, ReadsAndWritesTheGoldenBlock)
+{
+    std::string file = FreshBlock + GoldenBlock;
+    for (int n = 3; n <= 16; ++n)
+        file += FreshBlock;
+
+    const TemplateAnswers answers = readCustomTemplate(file);
+    const aRecord &r = answers.records[2];
+    EXPECT_EQ(r.choice, 3);
+    EXPECT_EQ(r.blanks[1], "first blank");
+    EXPECT_EQ(r.blanks[2], "  second, spaced  ");
+    EXPECT_EQ(r.blanks[3], "\xD6\xD0\xCE\xC4");
+    EXPECT_EQ(r.blanks[4], "");
+    EXPECT_EQ(r.blanks[31], "");
+    EXPECT_EQ(r.blanks[32], "last blank");
+    EXPECT_EQ(r.combos[1], 1);
+    EXPECT_EQ(r.combos[2], -1);
+    EXPECT_EQ(r.combos[3], 0);
+    EXPECT_EQ(r.combos[10], 7);
+    EXPECT_EQ(answers.priInsert[2], "primary insertion");
+    EXPECT_EQ(answers.secInsert[2], "secondary insertion");
+    EXPECT_EQ(answers.records[1], aRecord{});
+    EXPECT_EQ(answers.secInsert[1], "");
+    EXPECT_EQ(answers.records[3], aRecord{});
+
+    WorkingState s;
+    initRecord(s);
+    applyTemplateAnswers(s, answers);
+    EXPECT_EQ(writeCustomTemplate(s), file);
+}
+
 TEST(CustomTemplate, LineBreakingBytesNeverEnterAText)
 {
     WorkingState s;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/textlines.h"
+#include "support/scratchdir.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ TEST(TextLines, WrittenLinesReadBack)
 
 TEST(TextLines, FileBytesAndMissingFiles)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "abstractix-textlines-test.bin";
+    const ScratchDir dir;
+    const std::filesystem::path path = dir.file("textlines.bin");
     const std::string bytes = "a\r\n\x00\x1A\xFF"s;
     {
         std::ofstream out(path, std::ios::binary);

@@ -90,6 +90,20 @@ TEST(CodePage, NeverWritesTheEndOfFileByte)
     }
 }
 
+TEST(CodePage, AnUnfinishedCharacterIsReplacedNotDropped)
+{
+    const std::pair<std::string_view, QString> cases[] = {
+        {"\xD6", QStringLiteral("\uFFFD")},
+        {"ab\xD6", QStringLiteral("ab\uFFFD")},
+        {"\xD6\xD0\xD6", QStringLiteral("\u4E2D\uFFFD")},
+        {"\xD6\xD0", QStringLiteral("\u4E2D")},
+    };
+    for (const auto &[bytes, text] : cases) {
+        EXPECT_EQ(CodePage::toUnicode(GB2312_CHARSET, bytes), text);
+        EXPECT_EQ(CodePage::toUnicode(GB2312_CHARSET, "\xD6\xD0"), QStringLiteral("\u4E2D")) << "nothing is left over";
+    }
+}
+
 TEST(CodePage, EmptyTextIsEmpty)
 {
     for (int charset : {ANSI_CHARSET, RUSSIAN_CHARSET, GB2312_CHARSET}) {

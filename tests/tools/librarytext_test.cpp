@@ -88,25 +88,27 @@ struct RefusedCase
     int charset;
     std::string utf8;
     const char *problem;
+    std::string kept; ///< the line as far as it goes, so that the fault is its only finding
 };
 
 TEST(SourceText, RefusesWhatCannotBeStored)
 {
     const RefusedCase cases[] = {
-        {0, "a\tb", "control characters cannot be stored: U+0009"},
-        {0, "a\rb", "control characters cannot be stored: U+000D"},
-        {134, "\x1A", "control characters cannot be stored: U+001A"},
-        {0, "\xE6\x9C\xAC", "windows-1252 cannot hold '\xE6\x9C\xAC' (U+672C)"},
-        {204, "caf\xC3\xA9", "windows-1251 cannot hold '\xC3\xA9' (U+00E9)"},
-        {134, "\xF0\x9F\x98\x80", "GBK cannot hold '\xF0\x9F\x98\x80' (U+1F600)"},
-        {0, "a\xEF\xBB\xBF", "windows-1252 cannot hold U+FEFF"},
-        {0, "bad \xC3", "not valid UTF-8"},
-        {134, "\xFF", "not valid UTF-8"},
+        {0, "a\tb", "control characters cannot be stored: U+0009", "a?b"},
+        {0, "a\rb", "control characters cannot be stored: U+000D", "a?b"},
+        {134, "\x1A", "control characters cannot be stored: U+001A", "?"},
+        {0, "Question 1 \xE6\x9C\xAC", "windows-1252 cannot hold '\xE6\x9C\xAC' (U+672C)", "Question 1 ?"},
+        {204, "caf\xC3\xA9", "windows-1251 cannot hold '\xC3\xA9' (U+00E9)", "caf?"},
+        {134, "\xF0\x9F\x98\x80", "GBK cannot hold '\xF0\x9F\x98\x80' (U+1F600)", "?"},
+        {0, "a\xEF\xBB\xBF", "windows-1252 cannot hold U+FEFF", "a?"},
+        {0, "bad \xC3", "not valid UTF-8", "bad ?"},
+        {134, "\xFF", "not valid UTF-8", "?"},
     };
     for (const RefusedCase &c : cases) {
         const EncodedLine line = encodeSourceLine(c.charset, c.utf8);
         EXPECT_FALSE(line.ok()) << c.utf8;
         EXPECT_EQ(line.problem, QString::fromUtf8(c.problem)) << c.utf8;
+        EXPECT_EQ(line.bytes, c.kept) << c.utf8;
     }
 }
 
@@ -145,6 +147,7 @@ TEST(LibraryText, StoredFaultsAreReported)
          "stored byte 0x0A comes from no plain text"},
         {"english.lib", scrambleLine("a") + "\t\x01\t" + "\r\n", 1, "stored byte 0x09, 0x01 comes from no plain text"},
         {"chinese.lib", scrambleLine("ok") + "\r\n" + scrambleLine("\x81") + "\r\n", 2, "bytes that are not GBK text"},
+        {"chinese.lib", scrambleLine("ok") + "\r\n" + scrambleLine("\xD6\xD0\xD6"), 2, "bytes that are not GBK text"},
     };
     for (const Case &c : cases) {
         Findings findings;

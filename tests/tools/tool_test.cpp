@@ -2,6 +2,7 @@
 #include "tool.h"
 
 #include "data/library.h"
+#include "data/libraryfixture.h"
 #include "data/setlist.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ private:
 
 TEST_F(Tool, EncodeAndDecodeRoundTrip)
 {
-    for (const std::string &source : {German, English + "no end", German + "\n\n", std::string()}) {
+    for (const std::string &source : {German, English + "no end", German + "\n\n"}) {
         write(QStringLiteral("german.txt"), source);
         ASSERT_EQ(run({QStringLiteral("encode"), QStringLiteral("german.txt"), QStringLiteral("out/german.lib")}), 0)
             << m_err.toStdString();
@@ -85,6 +86,29 @@ TEST_F(Tool, EncodeAndDecodeRoundTrip)
             << m_err.toStdString();
         EXPECT_EQ(read(QStringLiteral("back.txt")), source);
     }
+}
+
+// The bytes of the stored library, written out by hand: a changed multiplier or line end
+// would make every library that users already hold unreadable.
+TEST_F(Tool, EncodesAndDecodesTheGoldenLibrary)
+{
+    const std::string source = "Golden v1\nQuestion 1 Caf\u00E9?\nSample: \u00FF.\nChoice 1 A ( b / c ) ... .\n"
+                               "Question 2 Key words\nChoice 1 ...\n";
+    const std::string golden = "\x73\x5B\xBC\x94\x29\xC6\x20\xEE\xE5\r\n"
+                               "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\xE5\x20\x5F\xF5\x9E\xFD\x4B\r\n"
+                               "\xAF\xF5\x51\xD0\xBC\x29\xA2\x20\x8B\x66\r\n"
+                               "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x55\x20\x48\x20\x8A\x20\xDB\x20\xFF\x20\xBD"
+                               "\x20\x66\x66\x66\x20\x66\r\n"
+                               "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\x7A\x20\x87\x29\x8D\x20\x83\x5B\xDA\x94\x6F\r\n"
+                               "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x66\x66\x66\r\n";
+    write(QStringLiteral("english.txt"), source);
+    ASSERT_EQ(run({QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("out/english.lib")}), 0)
+        << m_err.toStdString();
+    EXPECT_EQ(read(QStringLiteral("out/english.lib")), golden);
+    write(QStringLiteral("golden/english.lib"), golden);
+    ASSERT_EQ(run({QStringLiteral("decode"), QStringLiteral("golden/english.lib"), QStringLiteral("back.txt")}), 0)
+        << m_err.toStdString();
+    EXPECT_EQ(read(QStringLiteral("back.txt")), source);
 }
 
 TEST_F(Tool, EncodedLibraryLoadsInTheProgram)
@@ -104,6 +128,8 @@ TEST_F(Tool, RefusalsWriteNothing)
     write(QStringLiteral("klingon.txt"), English);
     write(QStringLiteral("english.lib"), scrambleLine("a") + "\n" + scrambleLine("b"));
     write(QStringLiteral("sets.txt"), "café\n名字\n");
+    write(QStringLiteral("empty/english.txt"), "");
+    write(QStringLiteral("empty/english.lib"), "");
     struct Case
     {
         QStringList arguments;
@@ -118,6 +144,10 @@ TEST_F(Tool, RefusalsWriteNothing)
          "english.lib:1: stored byte 0x0A comes from no plain text"},
         {{QStringLiteral("list"), QStringLiteral("sets.txt"), QStringLiteral("target")},
          "sets.txt:1: a folder name must be plain ASCII"},
+        {{QStringLiteral("encode"), QStringLiteral("empty/english.txt"), QStringLiteral("target")},
+         "empty/english.txt:1: the library is empty"},
+        {{QStringLiteral("decode"), QStringLiteral("empty/english.lib"), QStringLiteral("target")},
+         "empty/english.lib:1: the library is empty"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(run(c.arguments), 1) << c.message;
@@ -145,14 +175,70 @@ TEST_F(Tool, ChecksFilesAndFolders)
                          + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) needs "
                                           "exactly one blank, not 0\n")
                          + set
+                         + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) takes no "
+                                          "choice list: the key words are the blank's text alone\n")
+                         + set
                          + QStringLiteral("german.lib:3: pattern 1 of question 1 has list, but in english.txt line 3 "
                                           "it has list, blank\n"));
-    EXPECT_TRUE(m_err.contains(QStringLiteral("4 error(s), 0 warning(s)"))) << m_err.toStdString();
+    EXPECT_TRUE(m_err.contains(QStringLiteral("5 error(s), 0 warning(s)"))) << m_err.toStdString();
 
     EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("set/english.txt"), QStringLiteral("set/german.txt")}), 0);
-    write(QStringLiteral("warn/english.txt"), English + "sample: lower\n");
+    write(QStringLiteral("warn/english.txt"), English + "Choice 2 We study ..., then ... .\n");
     EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("warn")}), 0) << "warnings alone pass";
-    EXPECT_TRUE(m_out.contains(QStringLiteral("english.txt:6: warning: 'sample:' is no keyword")));
+    EXPECT_TRUE(m_out.contains(QStringLiteral("english.txt:6: warning: '...,' is label text, not a blank")));
+}
+
+// Each of these makes the program read the library otherwise than its author wrote it.
+TEST_F(Tool, FaultsThatChangeWhatTheProgramReadsFailCheckAndEncode)
+{
+    const std::pair<std::string, const char *> cases[] = {
+        {"Abstract-EN v1\nQuestion 1 Subject?\nChoice 1 This paper ( describes / presents ) a new ... .\n"
+         "question 2 Key words\nChoice 1 ...\n",
+         "english.txt:4: 'question' is no keyword"},
+        {"Abstract-EN v1\nQuestion 1 Subject?\nChoice 1 This paper ( describes ( well ) / presents ) a new ... .\n"
+         "Question 2 Key words\nChoice 1 ...\n",
+         "english.txt:3: a '(' inside a choice list is text there"},
+        {"Abstract-EN v1\nQuestion 1 Subject?\nChoice 1 This paper ( describes / ... ) a new ... .\n"
+         "Question 2 Key words\nChoice 1 ...\n",
+         "english.txt:3: a blank inside a choice list is text there"},
+        {"Abstract-EN v1\nQuestion 1 Subject?\nChoice 1 This paper describes ) a new ... .\n"
+         "Question 2 Key words\nChoice 1 ...\n",
+         "english.txt:3: a ')' outside a choice list"},
+        {"Abstract-EN v1\nQuestion 1 Subject?\nChoice 1 This paper ( describes / presents ) a new ... .\n"
+         "Question 2 Key words\nChoice 1 ( Key words / Keywords ) : ...\n",
+         "english.txt:5: a pattern of the key-words question (the last) takes no choice list"},
+        {"", "english.txt:1: the library is empty"},
+    };
+    for (const auto &[source, message] : cases) {
+        write(QStringLiteral("english.txt"), source);
+        EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("english.txt")}), 1) << message;
+        EXPECT_TRUE(m_out.contains(QLatin1String(message))) << m_out.toStdString();
+        EXPECT_EQ(run({QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("english.lib")}), 1)
+            << message;
+        EXPECT_TRUE(m_err.contains(QLatin1String(message))) << m_err.toStdString();
+        EXPECT_FALSE(exists(QStringLiteral("english.lib"))) << message;
+    }
+}
+
+TEST_F(Tool, NeverWritesOverItsSource)
+{
+    write(QStringLiteral("english.txt"), English);
+    const std::string stored = storedLibrary({"Abstract-EN", "Question 1 Q", "Choice 1 ..."});
+    write(QStringLiteral("english.lib"), stored);
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("link"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("english.txt")), path(QStringLiteral("link/english.txt"))));
+    const QStringList cases[] = {
+        {QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("english.txt")},
+        {QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("link/../english.txt")},
+        {QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("link/english.txt")},
+        {QStringLiteral("decode"), QStringLiteral("english.lib"), QStringLiteral("english.lib")},
+    };
+    for (const QStringList &arguments : cases) {
+        EXPECT_EQ(run(arguments), 1) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(m_err.contains(QStringLiteral("is the source itself: not written"))) << m_err.toStdString();
+    }
+    EXPECT_EQ(read(QStringLiteral("english.txt")), English);
+    EXPECT_EQ(read(QStringLiteral("english.lib")), stored);
 }
 
 TEST_F(Tool, CheckComplainsAboutPathsItCannotUse)

@@ -116,6 +116,31 @@ TEST_F(WizardTest, RewriteIsOneUndoStep)
     EXPECT_EQ(m_editor.toPlainText(), before);
 }
 
+TEST_F(WizardTest, TypingAfterTheLastRewriteIsAnUndoStepOfItsOwn)
+{
+    state.bilingual = true;
+    state.secLang = German;
+    state.priTemplate = questions(2);
+    state.secTemplate = questions(2);
+    showWizard();
+    typeInto(pageBlanks()[0], QStringLiteral("first"));
+    click("btNext");
+    const QString afterNext = m_editor.toPlainText();
+    typeInto(pageBlanks()[0], QStringLiteral("keys"));
+    click("btNext"); // Done: the key-words lines are written
+    const QString afterDone = m_editor.toPlainText();
+    ASSERT_TRUE(afterDone.endsWith(QString::fromUtf8("Schlüsselwörter: ")));
+
+    // Typing at the very end, in the format of the text before it.
+    m_editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&m_editor, QStringLiteral("more"));
+    ASSERT_EQ(m_editor.toPlainText(), afterDone + QStringLiteral("more"));
+    QTest::keyClick(&m_editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_editor.toPlainText(), afterDone);
+    QTest::keyClick(&m_editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_editor.toPlainText(), afterNext);
+}
+
 TEST_F(WizardTest, StringsToTextJoinsLinesDirectly)
 {
     RichLineEditor editor;

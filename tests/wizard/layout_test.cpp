@@ -2,6 +2,7 @@
 // The answer form: where labels, blanks and lists go, and what they hold.
 #include "wizardfixture.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -32,6 +33,14 @@ protected:
         form().curX = x;
     }
 };
+
+std::string repeat(const std::string &piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
 
 struct ThreeBlanks
 {
@@ -198,7 +207,7 @@ TEST_F(LayoutTest, LabelFontsAndMeasuringFollowTheLanguage)
     EXPECT_EQ(geometryOf(3).topLeft(), QPoint(40, 50));
 }
 
-TEST_F(LayoutTest, KeywordsPageHasCaptionWideBlanksAndNormalAdvance)
+TEST_F(LayoutTest, KeywordsPageHasCaptionAndWideBlanksThatWrapByTheirOwnWidth)
 {
     state.priTemplate = makeTemplate({makeQuestion("k", {}, {"... ..."})});
     showWizard();
@@ -210,23 +219,98 @@ TEST_F(LayoutTest, KeywordsPageHasCaptionWideBlanksAndNormalAdvance)
     EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
     EXPECT_EQ(caption->font().pointSize(), 12);
     ASSERT_EQ(form().activeCount, 2);
+    // 40 + 328 + 320 runs past the margin of 413: the second blank goes to the next line.
     EXPECT_EQ(geometryOf(1), QRect(40, 25, 320, 22));
-    EXPECT_EQ(geometryOf(2), QRect(208, 25, 320, 22));
+    EXPECT_EQ(geometryOf(2), QRect(0, 50, 320, 22));
+    EXPECT_EQ(form().curX, 40);
 }
 
-TEST_F(LayoutTest, ListsShowTheDisplayFormAndKeepTheLibrarySpelling)
+TEST_F(LayoutTest, KeywordsBlankAfterALabelStaysInsideTheForm)
+{
+    state.priTemplate = makeTemplate({makeQuestion("k", {}, {"Keywords of this paper ..."})});
+    showWizard();
+    ASSERT_EQ(form().activeCount, 2);
+    EXPECT_EQ(geometryOf(2), QRect(0, 50, 320, 22));
+    EXPECT_LE(geometryOf(2).right() + 1, form().maxWidth);
+}
+
+TEST_F(LayoutTest, ListsShowTheLibrarysTextAndKeepItsSpelling)
 {
     state.records[1].combos[1] = 1;
-    showPattern(German, bytesOf(ANSI_CHARSET, "( schön / Straße / groß ) Öl"));
-    ASSERT_EQ(pageLists().size(), 1u);
+    showPattern(German, bytesOf(ANSI_CHARSET, "( schön / Straße / „groß“ – ) Öl"), Russian,
+                bytesOf(RUSSIAN_CHARSET, "( подтверждён / «да» )"));
+    ASSERT_EQ(pageLists().size(), 2u);
     QComboBox *list = pageLists()[0];
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->itemText(0), QStringLiteral("schoen"));
-    EXPECT_EQ(list->itemText(1), QStringLiteral("Strasse"));
+    EXPECT_EQ(list->itemText(0), QString::fromUtf8("schön"));
+    EXPECT_EQ(list->itemText(1), QString::fromUtf8("Straße"));
+    EXPECT_EQ(list->itemText(2), QString::fromUtf8("„groß“ –"));
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_EQ(form().comboTexts[1][1], bytesOf(ANSI_CHARSET, "Straße"));
+    EXPECT_EQ(pageLists()[1]->itemText(0), QString::fromUtf8("подтверждён"));
+    EXPECT_EQ(pageLists()[1]->itemText(1), QString::fromUtf8("«да»"));
     EXPECT_EQ(geometryOf(1), QRect(40, 0, 160, list->height()));
     EXPECT_EQ(geometryOf(2).topLeft(), QPoint(208, 0));
+}
+
+TEST_F(LayoutTest, CodePageNoteStandsBelowThePatternsWhileABlankIsMarked)
+{
+    showPattern(English, repeat("... ", 7), German, "...");
+    const QLabel *note = form().codePageNote();
+    auto *scroller = control<QScrollArea>("Scroller");
+    EXPECT_FALSE(note->isVisible());
+
+    BlankEdit *first = pageBlanks()[0];
+    BlankEdit *secondary = pageBlanks()[7];
+    typeInto(first, QString::fromUtf8("中"));
+    typeInto(secondary, QString::fromUtf8("文"));
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->text().isEmpty());
+    // One line, below the last row, inside the form and within the scroll range.
+    EXPECT_GT(note->y(), secondary->geometry().bottom());
+    EXPECT_EQ(note->height(), note->sizeHint().height());
+    EXPECT_LT(note->height(), 2 * note->fontMetrics().height());
+    EXPECT_LE(note->width(), scroller->viewport()->width());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height(), note->geometry().bottom() + 1 + 16);
+
+    QTest::keyClick(first, Qt::Key_Backspace);
+    EXPECT_TRUE(note->isVisible()) << "the secondary blank is still marked";
+    QTest::keyClick(secondary, Qt::Key_Backspace);
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(LayoutTest, CodePageNoteLeavesWithThePage)
+{
+    showPattern(English, "...");
+    typeInto(pageBlanks()[0], QString::fromUtf8("中"));
+    ASSERT_TRUE(form().codePageNote()->isVisible());
+    click("btSkip");
+    EXPECT_FALSE(form().codePageNote()->isVisible());
+}
+
+TEST_F(LayoutTest, PageWithoutPatternsKeepsNoScrollRangeOfThePageBefore)
+{
+    state.priTemplate = makeTemplate(
+        {makeQuestion("long", {}, {repeat("... ", 14)}), makeQuestion("none", {}, {}), makeQuestion("k", {}, {"..."})});
+    showWizard();
+    auto *scroller = control<QScrollArea>("Scroller");
+    ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    click("btSkip");
+    EXPECT_EQ(form().activeCount, 0);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(LayoutTest, TabGoesFromThePatternListStraightToTheFirstBlank)
+{
+    showPattern(English, "Some words ... ( a / b ) ...");
+    wizard().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
+    auto *select = control<QComboBox>("cbSelect");
+    select->setFocus();
+    QTest::keyClick(select, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pageBlanks()[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), select);
 }
 
 class StoredSelectionTest : public LayoutTest, public ::testing::WithParamInterface<int>
@@ -299,14 +383,6 @@ struct Surplus
 class SurplusTest : public LayoutTest, public ::testing::WithParamInterface<Surplus>
 {
 };
-
-std::string repeat(const std::string &piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 TEST_P(SurplusTest, ElementsBeyondThePoolsAreLeftOut)
 {

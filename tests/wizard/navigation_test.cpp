@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question page: the panel, the pattern list, the buttons and moving between questions.
+#include "support/wheel.h"
 #include "wizardfixture.h"
 
 #include <QAbstractItemView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -31,13 +33,13 @@ protected:
     bool enabled(const char *name) { return control(name)->isEnabled(); }
 };
 
-TEST_F(NavigationTest, WindowIsAFixedStayOnTopDialog)
+TEST_F(NavigationTest, WindowIsAStayOnTopDialogThatOpensAtItsSmallestSize)
 {
     state.priTemplate = numberedLibrary(2);
     showWizard();
     EXPECT_EQ(wizard().windowTitle(), QString::fromUtf8("撰灵 - Abstractix"));
     EXPECT_EQ(wizard().size(), QSize(521, 305));
-    EXPECT_EQ(wizard().minimumSize(), wizard().maximumSize());
+    EXPECT_EQ(wizard().minimumSize(), QSize(521, 305));
     EXPECT_TRUE(wizard().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(wizard().isModal());
     EXPECT_TRUE(control<QPushButton>("btNext")->isDefault());
@@ -110,21 +112,40 @@ TEST_F(NavigationTest, QuestionPanelInTwoLanguagesAlternatesTheLines)
     EXPECT_EQ(charsets, (std::vector<int>{0, 134, 0, 134, 0, 134, 0, 134}));
 }
 
-TEST_F(NavigationTest, PatternListShowsThePrimaryPatternsInDisplayForm)
+struct PatternText
 {
-    state.priLang = German;
+    int language;
+    const char *pattern; // UTF-8
+};
+
+class PatternListTest : public NavigationTest, public ::testing::WithParamInterface<PatternText>
+{
+};
+
+TEST_P(PatternListTest, ShowsThePrimaryPatternsAsTheLibraryWritesThem)
+{
+    const PatternText &c = GetParam();
+    const int charset = LanguageTable[c.language].charset;
+    state.priLang = int16_t(c.language);
     state.bilingual = true;
     state.secLang = English;
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {bytesOf(ANSI_CHARSET, "Straße ..."), "Zwei ..."}),
+    state.priTemplate = makeTemplate({makeQuestion("q", {}, {bytesOf(charset, c.pattern), "Zwei ..."}),
                                       makeQuestion("k", {}, {"..."})});
     state.secTemplate = makeTemplate({makeQuestion("q", {}, {"For ...", "Two ..."}), makeQuestion("k", {}, {"..."})});
     showWizard();
     auto *list = control<QComboBox>("cbSelect");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->itemText(0), QStringLiteral("Strasse ..."));
+    EXPECT_EQ(list->itemText(0), QString::fromUtf8(c.pattern));
     EXPECT_EQ(list->itemText(1), QStringLiteral("Zwei ..."));
     EXPECT_EQ(list->currentIndex(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PatternListTest,
+    ::testing::Values(PatternText{German, "Die Methode ( wurde / ist ) ... bestätigt – „Straße“ ..."},
+                      PatternText{English, "The authors’ method … ( is / was ) ..."},
+                      PatternText{Russian, "Метод ( был / есть ) ... «подтверждён» ..."},
+                      PatternText{Chinese, "本文(提出/介绍)了一种…方法。"}));
 
 TEST_F(NavigationTest, NextReadsBackRewritesTheAbstractAndShowsTheNextQuestion)
 {
@@ -222,20 +243,96 @@ TEST_F(NavigationTest, PickingAnotherPatternResetsTheAnswersOfTheQuestion)
     EXPECT_TRUE(pageBlanks()[0]->text().isEmpty());
 }
 
-TEST_F(NavigationTest, PickingWithTheMouseReLaysThePage)
+/// Picks entry `index` of `list` with the mouse in its drop-down list.
+void pickWithMouse(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint item = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+}
+
+TEST_F(NavigationTest, PickingAnotherPatternWithTheMouseReLaysThePage)
 {
     state.priTemplate = numberedLibrary(3);
     showWizard();
     answer("typed");
-    auto *list = control<QComboBox>("cbSelect");
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first);
-    // Picking the same pattern again is a pick too: the page starts afresh.
-    EXPECT_EQ(state.records[1].choice, 0);
+    pickWithMouse(control<QComboBox>("cbSelect"), 1);
+    EXPECT_EQ(state.records[1].choice, 1);
+    EXPECT_EQ(pageLabels(), std::vector<std::string>{"Alt"});
     EXPECT_TRUE(pageBlanks()[0]->text().isEmpty());
+}
+
+TEST_F(NavigationTest, PickingThePatternShownKeepsTheAnswers)
+{
+    // People open the list to read the long patterns and pick the one they have.
+    state.priTemplate = numberedLibrary(3);
+    state.records[1].choice = 1;
+    state.records[1].combos[1] = 1;
+    showWizard();
+    answer("typed");
+    pickWithMouse(control<QComboBox>("cbSelect"), 1);
+    EXPECT_EQ(state.records[1].choice, 1);
+    EXPECT_EQ(state.records[1].combos[1], 1);
+    EXPECT_EQ(pageBlanks()[0]->text(), QStringLiteral("typed"));
+    EXPECT_EQ(pageLists()[0]->currentIndex(), 1);
+}
+
+TEST_F(NavigationTest, WheelChangesOnlyTheListThatHasTheFocus)
+{
+    state.priTemplate = numberedLibrary(3);
+    state.records[1].choice = 1; // "Alt ( x / y ) ...": a page with a choice list
+    showWizard();
+    wizard().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
+    auto *select = control<QComboBox>("cbSelect");
+    QComboBox *alternatives = pageLists()[0];
+    BlankEdit *blank = pageBlanks()[0];
+    blank->setFocus();
+    answer("typed");
+
+    turnWheelDown(select);
+    turnWheelDown(alternatives);
+    EXPECT_EQ(select->currentIndex(), 1);
+    EXPECT_EQ(alternatives->currentIndex(), 0);
+    EXPECT_EQ(blank->text(), QStringLiteral("typed"));
+    EXPECT_TRUE(blank->hasFocus());
+
+    alternatives->setFocus();
+    turnWheelDown(alternatives);
+    EXPECT_EQ(alternatives->currentIndex(), 1);
+}
+
+TEST_F(NavigationTest, WheelOverAListOfALongPageScrollsThePage)
+{
+    std::string pattern = "( x / y )";
+    for (int i = 0; i < 14; ++i)
+        pattern += " ...";
+    state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
+    showWizard();
+    auto *scroller = control<QScrollArea>("Scroller");
+    ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    turnWheelDown(pageLists()[0]);
+    EXPECT_EQ(pageLists()[0]->currentIndex(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(NavigationTest, EscapeNeitherClosesTheWizardNorDropsTheKeyWords)
+{
+    state.priTemplate = numberedLibrary(2);
+    showWizard();
+    click("btNext");
+    answer("typed words");
+    QTest::keyClick(pageBlanks()[0], Qt::Key_Escape);
+    QTest::keyClick(&wizard(), Qt::Key_Escape);
+    EXPECT_TRUE(wizard().isVisible());
+    EXPECT_FALSE(m_primaryList.isEnabled());
+    EXPECT_EQ(pageBlanks()[0]->text(), QStringLiteral("typed words"));
+
+    click("btNext"); // Done still closes and takes the key words
+    EXPECT_FALSE(wizard().isVisible());
+    EXPECT_EQ(state.priKeywords, "typed words");
 }
 
 TEST_F(NavigationTest, ShowingTheStoredPatternFromCodeKeepsTheAnswers)

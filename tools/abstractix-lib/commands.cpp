@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -67,22 +68,49 @@ bool refuseOnErrors(const Findings &findings, const QString &target, QTextStream
     return true;
 }
 
-using Reader = LibraryText (*)(const QString &, int, std::string_view, Findings &);
-using Writer = std::string (*)(const LibraryText &);
+// A target that is the source itself, by any path, would lose the source if a write failed.
+bool refuseOwnSource(const QString &source, const QString &target, QTextStream &err)
+{
+    std::error_code ignored;
+    const auto path = [](const QString &p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); };
+    if (!std::filesystem::equivalent(path(source), path(target), ignored))
+        return false;
+    err << target << ": is the source itself: not written" << Qt::endl;
+    return true;
+}
 
-int convertLibrary(const QString &source, const QString &target, Reader read, Writer write, QTextStream &err)
+using Converter = std::string (*)(const QString &source, int row, std::string_view bytes, Findings &);
+
+int convertLibrary(const QString &source, const QString &target, Converter convert, QTextStream &err)
 {
     const int row = languageOrComplain(source, err);
-    if (row < 0)
+    if (row < 0 || refuseOwnSource(source, target, err))
         return Failure;
     const std::optional<std::string> bytes = readWhole(source, err);
     if (!bytes)
         return Failure;
     Findings findings;
-    const LibraryText text = read(source, row, *bytes, findings);
+    const std::string converted = convert(source, row, *bytes, findings);
     if (refuseOnErrors(findings, target, err))
         return Failure;
-    return writeWhole(target, write(text), err) ? 0 : Failure;
+    return writeWhole(target, converted, err) ? 0 : Failure;
+}
+
+// A source that the program would read otherwise than written is not encoded.
+std::string encodeSource(const QString &source, int row, std::string_view utf8, Findings &findings)
+{
+    const LibraryText text = readSourceText(source, row, utf8, findings);
+    checkLibrary(text, findings);
+    return storedBytes(text);
+}
+
+// What check finds in a library does not stop decode: it gives back the source to mend.
+std::string decodeLibrary(const QString &source, int row, std::string_view stored, Findings &findings)
+{
+    const LibraryText text = readStoredText(source, row, stored, findings);
+    if (text.lines.empty())
+        findings.push_back({source, 1, QStringLiteral("the library is empty")});
+    return sourceBytes(text);
 }
 
 bool isLibraryFile(const QFileInfo &info)
@@ -147,12 +175,12 @@ std::optional<std::vector<LibraryFile>> readCheckPath(const QString &path, QText
 
 int encodeCommand(const QString &source, const QString &target, QTextStream &err)
 {
-    return convertLibrary(source, target, readSourceText, storedBytes, err);
+    return convertLibrary(source, target, encodeSource, err);
 }
 
 int decodeCommand(const QString &source, const QString &target, QTextStream &err)
 {
-    return convertLibrary(source, target, readStoredText, sourceBytes, err);
+    return convertLibrary(source, target, decodeLibrary, err);
 }
 
 int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)

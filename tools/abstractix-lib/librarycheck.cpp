@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "librarycheck.h"
 
-#include "libraryoutline.h"
-#include "librarytext.h"
+#include "patterncheck.h"
 #include "setcheck.h"
+
+LibraryOutline checkLibrary(const LibraryText &text, Findings &findings)
+{
+    LibraryOutline outline = outlineLibrary(text, findings);
+    checkPatterns(outline, findings);
+    return outline;
+}
 
 Findings checkTemplateSet(const std::vector<LibraryFile> &files)
 {
@@ -17,7 +23,7 @@ Findings checkTemplateSet(const std::vector<LibraryFile> &files)
         }
         const LibraryText text = file.stored ? readStoredText(file.name, row, file.bytes, findings)
                                              : readSourceText(file.name, row, file.bytes, findings);
-        set.push_back(outlineLibrary(text, findings));
+        set.push_back(checkLibrary(text, findings));
     }
     checkSet(set, findings);
     sortFindings(findings);

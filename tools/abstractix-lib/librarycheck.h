@@ -2,6 +2,8 @@
 #pragma once
 
 #include "finding.h"
+#include "libraryoutline.h"
+#include "librarytext.h"
 
 #include <QString>
 
@@ -15,6 +17,10 @@ struct LibraryFile
     bool stored;       ///< a scrambled library (.lib) rather than a UTF-8 source (.txt)
     std::string bytes;
 };
+
+/// Checks one library on its own: every line that the program ignores or reads otherwise
+/// than meant, and every pattern.
+LibraryOutline checkLibrary(const LibraryText &text, Findings &findings);
 
 /// Checks each library of one template set on its own, then the set as a whole; a set of
 /// one file checks that library alone. Findings come sorted by file and line.

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "libraryoutline.h"
 
-#include "patterncheck.h"
-
 #include "data/languagetable.h"
-#include "data/state.h"
-#include "data/tokenizers.h"
+#include "data/libraryreader.h"
 
 #include <QStringList>
 
@@ -13,14 +10,7 @@
 
 namespace {
 
-const std::string Question = "Question";
-const std::string Sample = "Sample:";
-const std::string Choice = "Choice";
-
-bool isKeyword(const std::string &word)
-{
-    return word == Question || word == Sample || word == Choice;
-}
+using Use = LibraryLine::Use;
 
 // A word that an author probably meant as a keyword: other case, or a colon added or left out.
 bool looksLikeKeyword(const std::string &word)
@@ -32,96 +22,75 @@ bool looksLikeKeyword(const std::string &word)
         || folded == QLatin1String("choice");
 }
 
-class OutlineReader
+class OutlineBuilder
 {
 public:
-    OutlineReader(const LibraryText &text, Findings &findings)
+    OutlineBuilder(const LibraryText &text, Findings &findings)
         : m_findings(findings)
         , m_outline{text.file, LanguageTable[text.row].charset, {}}
     {
     }
 
-    void readHeader(std::string line)
+    void readHeader(const std::string &line)
     {
-        const std::string name = nextWord(line);
-        if (isKeyword(name))
-            warn(1, QStringLiteral("line 1 is the header: '%1' becomes the library's name and the line is "
-                                   "not read as a keyword line")
-                        .arg(QString::fromLatin1(name)));
+        m_reader.readHeader(line);
+        const std::string &name = m_reader.result().name;
+        if (isLibraryKeyword(name))
+            error(1, QStringLiteral("line 1 is the header: '%1' becomes the library's name and the line is "
+                                    "not read as a keyword line")
+                         .arg(QString::fromLatin1(name)));
     }
 
-    void readLine(int number, std::string line)
+    void readLine(int number, const std::string &text)
     {
-        const std::string keyword = nextWord(line);
-        if (keyword == Question)
-            readQuestion(number);
-        else if (keyword == Sample)
-            readSample(number);
-        else if (keyword == Choice)
-            readChoice(number, std::move(line));
-        else if (looksLikeKeyword(keyword))
-            warn(number, QStringLiteral("'%1' is no keyword (Question, Sample: and Choice are, case counts): "
-                                        "the line is ignored")
-                             .arg(QString::fromLatin1(keyword)));
+        const LibraryLine line = m_reader.readLine(text);
+        switch (line.use) {
+        case Use::Question:
+            m_outline.questions.push_back({number, {}, {}});
+            break;
+        case Use::Sample:
+            m_outline.questions.back().sampleLines.push_back(number);
+            break;
+        case Use::Choice: {
+            const std::string &pattern = m_reader.result().questions[line.question].choices[line.position];
+            m_outline.questions.back().patterns.push_back({number, pattern, readPattern(m_outline.charset, pattern)});
+            break;
+        }
+        case Use::NoKeyword:
+            if (looksLikeKeyword(line.keyword))
+                error(number, QStringLiteral("'%1' is no keyword (Question, Sample: and Choice are, case counts): "
+                                             "the line is ignored")
+                                  .arg(QString::fromLatin1(line.keyword)));
+            break;
+        case Use::NoQuestionYet:
+            error(number, QStringLiteral("%1 before the first Question is ignored").arg(QString::fromLatin1(line.keyword)));
+            break;
+        case Use::TooManyQuestions:
+            error(number, QStringLiteral("a 17th question is ignored, with its samples and patterns: a library holds "
+                                         "at most 16 questions"));
+            break;
+        case Use::AfterLastQuestion:
+            break; // reported with the 17th question
+        case Use::TooManySamples:
+            error(number, QStringLiteral("a 5th sample of question %1 is ignored: a question holds at most 4 samples")
+                              .arg(line.question));
+            break;
+        case Use::TooManyChoices:
+            error(number, QStringLiteral("an 11th pattern of question %1 is ignored: a question holds at most "
+                                         "10 patterns")
+                              .arg(line.question));
+            break;
+        }
     }
 
     LibraryOutline take() { return std::move(m_outline); }
 
 private:
-    void readQuestion(int number)
-    {
-        if (int(m_outline.questions.size()) == MaxQuestions) {
-            if (!m_beyondLimit)
-                error(number, QStringLiteral("a 17th question is ignored, with its samples and patterns: a "
-                                             "library holds at most 16 questions"));
-            m_beyondLimit = true;
-            return;
-        }
-        m_outline.questions.push_back({number, {}, {}});
-    }
-
-    QuestionOutline *current(int number, const char *what)
-    {
-        if (m_outline.questions.empty()) {
-            error(number, QStringLiteral("%1 before the first Question is ignored").arg(QLatin1String(what)));
-            return nullptr;
-        }
-        return m_beyondLimit ? nullptr : &m_outline.questions.back();
-    }
-
-    void readSample(int number)
-    {
-        QuestionOutline *q = current(number, "Sample:");
-        if (!q)
-            return;
-        if (int(q->sampleLines.size()) == MaxSamples)
-            error(number, QStringLiteral("a 5th sample of question %1 is ignored: a question holds at most 4 samples")
-                              .arg(m_outline.questions.size()));
-        else
-            q->sampleLines.push_back(number);
-    }
-
-    void readChoice(int number, std::string line)
-    {
-        QuestionOutline *q = current(number, "Choice");
-        if (!q)
-            return;
-        if (int(q->patterns.size()) == MaxChoices) {
-            error(number, QStringLiteral("an 11th pattern of question %1 is ignored: a question holds at most "
-                                         "10 patterns")
-                              .arg(m_outline.questions.size()));
-            return;
-        }
-        nextWord(line); // the pattern's number
-        q->patterns.push_back({number, readPattern(m_outline.charset, line)});
-    }
-
     void error(int line, const QString &message) { m_findings.push_back({m_outline.file, line, message}); }
-    void warn(int line, const QString &message) { m_findings.push_back({m_outline.file, line, message, true}); }
 
     Findings &m_findings;
+    LibraryReader m_reader;
     LibraryOutline m_outline;
-    bool m_beyondLimit = false;
 };
 
 } // namespace
@@ -154,20 +123,15 @@ QString describeShape(const std::vector<PatternElement::Kind> &shape)
 
 LibraryOutline outlineLibrary(const LibraryText &text, Findings &findings)
 {
-    OutlineReader reader(text, findings);
+    OutlineBuilder builder(text, findings);
     if (text.lines.empty())
         findings.push_back({text.file, 1, QStringLiteral("the library is empty")});
     else
-        reader.readHeader(text.lines.front());
+        builder.readHeader(text.lines.front());
     for (size_t i = 1; i < text.lines.size(); ++i)
-        reader.readLine(int(i) + 1, text.lines[i]);
-    LibraryOutline outline = reader.take();
+        builder.readLine(int(i) + 1, text.lines[i]);
+    LibraryOutline outline = builder.take();
     if (!text.lines.empty() && outline.questions.empty())
         findings.push_back({text.file, 1, QStringLiteral("the library has no questions")});
-    for (const QuestionOutline &q : outline.questions) {
-        const bool keyWords = &q == &outline.questions.back();
-        for (const PatternOutline &pattern : q.patterns)
-            checkPattern(outline.file, outline.charset, pattern, keyWords, findings);
-    }
     return outline;
 }

@@ -8,12 +8,14 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 /// One sentence pattern as the program reads it, with its line.
 struct PatternOutline
 {
     int line = 0;
+    std::string text; ///< the pattern as the program loads it
     std::vector<PatternElement> elements;
 
     int count(PatternElement::Kind kind) const;
@@ -39,6 +41,6 @@ struct LibraryOutline
     std::vector<QuestionOutline> questions;
 };
 
-/// Reads a library's lines by the program's grammar, reporting the lines that it ignores
-/// and the patterns that the wizard cannot lay out or read back as written.
+/// Reads a library's lines with the program's own reader, reporting every line that the
+/// program ignores or reads otherwise than its author meant.
 LibraryOutline outlineLibrary(const LibraryText &text, Findings &findings);

@@ -55,18 +55,24 @@ EncodedLine encodeSourceLine(int charset, std::string_view utf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-    if (decoder.hasError())
-        return {{}, QStringLiteral("not valid UTF-8")};
-    if (const QString controls = distinctControls(text); !controls.isEmpty())
-        return {{}, QStringLiteral("control characters cannot be stored: %1").arg(describeCharacters(controls))};
+    QString text = decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    const QString controls = distinctControls(text);
+    for (QChar control : controls)
+        text.replace(control, QLatin1Char('?')); // no stored line can hold it
+    // The line is kept as far as it goes, so that a fault in it is the only finding.
     CodePage::Encoded encoded = CodePage::fromUnicode(charset, text);
     const QString codePage = QString::fromLatin1(CodePage::name(charset));
+    if (decoder.hasError())
+        return {std::move(encoded.bytes), QStringLiteral("not valid UTF-8")};
+    if (!controls.isEmpty())
+        return {std::move(encoded.bytes),
+                QStringLiteral("control characters cannot be stored: %1").arg(describeCharacters(controls))};
     if (!encoded.ok())
-        return {{}, QStringLiteral("%1 cannot hold %2").arg(codePage, describeCharacters(encoded.unencodable))};
+        return {std::move(encoded.bytes),
+                QStringLiteral("%1 cannot hold %2").arg(codePage, describeCharacters(encoded.unencodable))};
     if (CodePage::toUnicode(charset, encoded.bytes) != text)
-        return {{}, QStringLiteral("%1 has no exact form for %2")
-                        .arg(codePage, describeCharacters(inexactCharacters(charset, text)))};
+        return {std::move(encoded.bytes), QStringLiteral("%1 has no exact form for %2")
+                                              .arg(codePage, describeCharacters(inexactCharacters(charset, text)))};
     return {std::move(encoded.bytes), {}};
 }
 
