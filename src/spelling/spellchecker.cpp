@@ -147,11 +147,14 @@ bool SpellChecker::isMisspelled(int language, QStringView word)
 
 QList<WordRange> SpellChecker::misspelled(int language, QStringView text)
 {
+    const QList<WordRange> words = wordsToCheck(text);
+    if (words.isEmpty())
+        return {}; // no dictionary is loaded for text without words
     load(language);
     if (status(language) != Status::Ready)
         return {};
     QList<WordRange> wrong;
-    for (const WordRange &range : wordsToCheck(text)) {
+    for (const WordRange &range : words) {
         if (isMisspelled(language, text.mid(range.start, range.length)))
             wrong.append(range);
     }
