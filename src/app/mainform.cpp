@@ -3,6 +3,7 @@
 
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
+#include "app/spellingmarks.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
@@ -22,6 +23,8 @@
 #include "platform/showform.h"
 #include "platform/wheelguard.h"
 #include "resources/resources.h"
+#include "spelling/librarywords.h"
+#include "spelling/spellchecker.h"
 #include "ui_mainform.h"
 #include "wizard/generator.h"
 
@@ -101,6 +104,7 @@ TMainForm::TMainForm(QWidget *parent)
     setupColors();
     m_ui->Editor->installEventFilter(this);
     m_ui->Editor->setFocus();
+    m_spellingMarks = new SpellingMarks(m_ui->Editor, SpellChecker::instance());
     FormCreate();
     connectCommands();
     m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
@@ -352,13 +356,23 @@ QStringList TMainForm::inittemplate()
 bool TMainForm::loadLibraries()
 {
     const QStringList problems = inittemplate();
-    if (problems.isEmpty())
+    if (problems.isEmpty()) {
+        addLibraryWordsToSpelling();
         return true;
+    }
     // No page of a library that is no longer loaded stays on the screen.
     if (Generator->isVisible())
         Generator->close();
     Application::showError(problems.join(QLatin1Char('\n')));
     return false;
+}
+
+void TMainForm::addLibraryWordsToSpelling()
+{
+    SpellChecker &checker = SpellChecker::instance();
+    checker.addKnownWords(state.priLang, libraryWords(state.priTemplate, state.priLang));
+    if (state.bilingual)
+        checker.addKnownWords(state.secLang, libraryWords(state.secTemplate, state.secLang));
 }
 
 void TMainForm::startWizard()

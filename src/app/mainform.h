@@ -12,6 +12,7 @@ class CheckPanel;
 class QComboBox;
 class QLabel;
 class RichLineEditor;
+class SpellingMarks;
 
 namespace Ui {
 class TMainForm;
@@ -128,12 +129,15 @@ private:
     /// inittemplate for a command that starts the wizard: on a problem the wizard is
     /// closed, the problem shown, and the result is false.
     bool loadLibraries();
+    /// The words of the loaded libraries never count as spelling mistakes.
+    void addLibraryWordsToSpelling();
     /// Shows the wizard at question 1; one on the screen starts again there.
     void startWizard();
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;
     CheckPanel *m_checkPanel = nullptr;
+    SpellingMarks *m_spellingMarks = nullptr;
 };
 
 /// The main window, created first at start-up.

@@ -215,6 +215,7 @@ void AnswerForm::addblank(int charset)
     if (!m_reflowing) {
         blank->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
         blank->setBytes(charset, state.records[state.qNo].blanks[blankSlot]);
+        blank->setLanguage(m_blankLanguage);
     }
     blank->show();
     keepLowest(blank);

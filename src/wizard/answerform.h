@@ -55,6 +55,9 @@ public:
     void endReflow();
     /// Lays out one pattern from the cursor on, then moves the cursor below it.
     void renderString(int charset, const std::string &pattern);
+    /// The language of the blanks that the next renderString lays out, whose dictionary
+    /// judges what is typed into them.
+    void setBlankLanguage(int language) { m_blankLanguage = language; }
     /// Adds one token of label text, starting a label if none is pending.
     void appendLabel(int charset, const std::string &word);
     /// Closes the pending label.
@@ -126,4 +129,5 @@ private:
     int m_comboHeight = 22;
     int m_lowest = 0;
     bool m_reflowing = false;
+    int m_blankLanguage = -1;
 };

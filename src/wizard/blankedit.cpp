@@ -4,9 +4,13 @@
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/formcolors.h"
+#include "spelling/spellchecker.h"
 #include "wizard/codepagemark.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 
 #include <algorithm>
 
@@ -14,7 +18,14 @@ BlankEdit::BlankEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFormColor(this, QPalette::Base, Colors::clWhite);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_marked = markUnencodable(this, m_charset, text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_marked = markUnencodable(this, m_charset, text);
+        markMisspelled();
+    });
+    connect(&SpellChecker::instance(), &SpellChecker::dictionaryReady, this, [this](int language) {
+        if (language == m_language)
+            markMisspelled();
+    });
     connect(this, &QLineEdit::textEdited, this, &BlankEdit::keepOneLine);
 }
 
@@ -36,6 +47,33 @@ void BlankEdit::setBytes(int charset, const std::string &bytes)
     const QString text = CodePage::toUnicode(charset, bytes);
     setText(text);
     m_marked = markUnencodable(this, m_charset, text); // also when only the language changed
+}
+
+void BlankEdit::setLanguage(int language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    markMisspelled();
+}
+
+void BlankEdit::markMisspelled()
+{
+    const QList<WordRange> misspelled = m_language < 0 ? QList<WordRange>()
+                                                       : SpellChecker::instance().misspelled(m_language, text());
+    if (misspelled.isEmpty() && m_misspelled.isEmpty())
+        return;
+    m_misspelled = misspelled;
+    // A line edit draws extra formats only through an input method event; one without
+    // text changes nothing else. Its ranges count from the cursor.
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    underline.setUnderlineColor(Qt::red);
+    QList<QInputMethodEvent::Attribute> formats;
+    for (const WordRange &word : std::as_const(m_misspelled))
+        formats.append({QInputMethodEvent::TextFormat, int(word.start) - cursorPosition(), int(word.length), underline});
+    QInputMethodEvent event(QString(), formats);
+    QCoreApplication::sendEvent(this, &event);
 }
 
 std::string BlankEdit::bytes() const

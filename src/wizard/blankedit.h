@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "spelling/spellwords.h"
+
 #include <QLineEdit>
 
 #include <string>
 
 /// A blank of the answer form: an edit box for a text of one language. Characters
-/// that the language's code page cannot hold are marked as they are typed.
+/// that the language's code page cannot hold are marked as they are typed, and words
+/// that its dictionary does not know are underlined.
 class BlankEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -21,13 +24,21 @@ public:
     std::string bytes() const;
 
     int charset() const { return m_charset; }
+    /// The language whose dictionary judges the typed words (a row of the language table).
+    void setLanguage(int language);
+    /// The typed words that the language's dictionary does not know, underlined.
+    const QList<WordRange> &misspelled() const { return m_misspelled; }
     /// Whether the text holds characters that the language's code page cannot hold.
     bool isMarked() const { return m_marked; }
 
 private:
+    /// Underlines the misspelled words of the text again.
+    void markMisspelled();
     /// Joins the lines of a multi-line text that the user put in with spaces.
     void keepOneLine(const QString &text);
 
     int m_charset = 0;
     bool m_marked = false;
+    int m_language = -1;
+    QList<WordRange> m_misspelled;
 };

@@ -157,9 +157,11 @@ void TGenerator::layOutPage()
     // lays out nothing.
     const int s = m_ui->cbSelect->currentIndex();
     const bool chosen = s >= 0 && s < m_ui->cbSelect->count();
+    form.setBlankLanguage(state.priLang);
     if (chosen)
         form.renderString(primaryLanguage().charset, state.priTemplate.questions[q].choices[s + 1]);
     form.priActiveCount = form.activeCount;
+    form.setBlankLanguage(state.secLang);
     if (chosen && state.bilingual)
         form.renderString(secondaryLanguage().charset, state.secTemplate.questions[q].choices[s + 1]);
 }

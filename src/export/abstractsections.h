@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextDocument;
+
+/// The abstract of one language as the editor holds it: its paragraphs, then its key-words
+/// line split into the language's label and the words after it.
+struct AbstractSection
+{
+    int language = 0;
+    QStringList paragraphs;
+    QString keywordsLabel;
+    QString keywords;
+    friend bool operator==(const AbstractSection &, const AbstractSection &) = default;
+};
+
+/// The abstract in `document` by language: each paragraph goes to the language of its
+/// first run, a line that starts with its language's key-words label is that language's
+/// key-words line, and a new language (or a paragraph after a key-words line) starts a
+/// new section. Empty lines are left out, each paragraph's indent too.
+QList<AbstractSection> abstractSections(const QTextDocument &document);
+
+/// The abstract as LaTeX: one abstract environment per language, each after a comment
+/// naming the language and followed by the language's key-words line in bold.
+QString abstractAsLatex(const QList<AbstractSection> &sections);
+
+/// The abstract as Markdown: a heading per language, its paragraphs, its key-words line.
+QString abstractAsMarkdown(const QList<AbstractSection> &sections);
+
+/// The English name of a language row ("Chinese" ... "Spanish"); "Abstract" for text of no
+/// known language.
+QString languageName(int language);

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "spelling/spellchecker.h"
+
+#include "data/languagetable.h"
+#include "spelling/personalwords.h"
+
+#include <nuspell/dictionary.hxx>
+#include <nuspell/finder.hxx>
+
+#include <algorithm>
+
+namespace {
+
+QString stemOf(int language)
+{
+    const std::string_view stem = LanguageTable[language].fileStem;
+    return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
+}
+
+bool isChecked(int language)
+{
+    return language >= 0 && language < LanguageCount && !SpellChecker::dictionaryNames(language).isEmpty();
+}
+
+// For each dictionary, the first of its names that is installed in the folders.
+std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>> loadDictionaries(
+    const QList<QStringList> &dictionaryNames, const QStringList &folderNames)
+{
+    std::vector<std::filesystem::path> folders;
+    for (const QString &folder : folderNames)
+        folders.emplace_back(folder.toStdString());
+    if (folders.empty())
+        nuspell::append_default_dir_paths(folders);
+    auto dictionaries = std::make_shared<std::vector<std::unique_ptr<nuspell::Dictionary>>>();
+    for (const QStringList &names : dictionaryNames) {
+        for (const QString &name : names) {
+            const std::filesystem::path aff = nuspell::search_dirs_for_one_dict(folders, name.toStdString());
+            if (aff.empty())
+                continue;
+            auto dictionary = std::make_unique<nuspell::Dictionary>();
+            try {
+                dictionary->load_aff_dic(aff);
+            } catch (const std::exception &) {
+                continue; // a damaged dictionary counts as a missing one
+            }
+            dictionaries->push_back(std::move(dictionary));
+            break;
+        }
+    }
+    return dictionaries;
+}
+
+} // namespace
+
+SpellChecker &SpellChecker::instance()
+{
+    static SpellChecker checker;
+    return checker;
+}
+
+SpellChecker::SpellChecker(QObject *parent) : QObject(parent)
+{
+    m_loader.setMaxThreadCount(1);
+    for (int language = 0; language < LanguageCount; ++language) {
+        if (!isChecked(language))
+            m_languages[language].status = Status::NotChecked;
+    }
+}
+
+SpellChecker::~SpellChecker()
+{
+    m_loader.waitForDone();
+}
+
+QList<QStringList> SpellChecker::dictionaryNames(int language)
+{
+    switch (language) {
+    case 1: return {{QStringLiteral("en_US")}, {QStringLiteral("en_GB")}};
+    case 2: return {{QStringLiteral("fr_FR"), QStringLiteral("fr")}};
+    case 3: return {{QStringLiteral("de_DE")}};
+    case 5: return {{QStringLiteral("ru_RU")}};
+    case 6: return {{QStringLiteral("es_ES")}};
+    default: return {};
+    }
+}
+
+SpellChecker::Status SpellChecker::status(int language) const
+{
+    return language >= 0 && language < LanguageCount ? m_languages[language].status : Status::NotChecked;
+}
+
+void SpellChecker::load(int language)
+{
+    if (status(language) != Status::Unloaded)
+        return;
+    Language &entry = m_languages[language];
+    entry.status = Status::Loading;
+    entry.personal = PersonalWords::load(stemOf(language));
+    for (const QString &word : std::as_const(entry.personal))
+        entry.known.insert(normalizedWord(word));
+    m_loader.start([this, language, names = dictionaryNames(language), folders = m_folders] {
+        auto dictionaries = loadDictionaries(names, folders);
+        QMetaObject::invokeMethod(this, [this, language, dictionaries] { loaded(language, dictionaries); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void SpellChecker::loaded(int language, std::shared_ptr<const Dictionaries> dictionaries)
+{
+    Language &entry = m_languages[language];
+    entry.verdicts.clear();
+    if (dictionaries->empty()) {
+        entry.status = Status::Missing;
+        emit dictionaryMissing(language);
+        return;
+    }
+    entry.dictionaries = std::move(dictionaries);
+    entry.status = Status::Ready;
+    emit dictionaryReady(language);
+}
+
+bool SpellChecker::knows(const Language &language, QStringView word) const
+{
+    if (language.known.contains(normalizedWord(word)))
+        return true;
+    QString straight = word.toString();
+    straight.replace(u'\u2019', u'\'');
+    const std::string utf8 = straight.toStdString();
+    return std::any_of(language.dictionaries->begin(), language.dictionaries->end(),
+                       [&](const auto &dictionary) { return dictionary->spell(utf8); });
+}
+
+bool SpellChecker::isMisspelled(int language, QStringView word)
+{
+    load(language);
+    if (status(language) != Status::Ready)
+        return false;
+    Language &entry = m_languages[language];
+    const QString key = word.toString();
+    const auto cached = entry.verdicts.constFind(key);
+    if (cached != entry.verdicts.constEnd())
+        return *cached;
+    const bool wrong = !knows(entry, word);
+    entry.verdicts.insert(key, wrong);
+    return wrong;
+}
+
+QList<WordRange> SpellChecker::misspelled(int language, QStringView text)
+{
+    const QList<WordRange> words = wordsToCheck(text);
+    if (words.isEmpty())
+        return {}; // no dictionary is loaded for text without words
+    load(language);
+    if (status(language) != Status::Ready)
+        return {};
+    QList<WordRange> wrong;
+    for (const WordRange &range : words) {
+        if (isMisspelled(language, text.mid(range.start, range.length)))
+            wrong.append(range);
+    }
+    return wrong;
+}
+
+QStringList SpellChecker::suggestions(int language, QStringView word)
+{
+    if (status(language) != Status::Ready)
+        return {};
+    QStringList result;
+    std::vector<std::string> found;
+    for (const auto &dictionary : *m_languages[language].dictionaries) {
+        dictionary->suggest(word.toString().toStdString(), found);
+        for (const std::string &suggestion : found) {
+            const QString text = QString::fromStdString(suggestion);
+            if (!result.contains(text))
+                result.append(text);
+        }
+    }
+    return result;
+}
+
+void SpellChecker::addKnownWords(int language, const QStringList &words)
+{
+    if (!isChecked(language))
+        return;
+    Language &entry = m_languages[language];
+    for (const QString &word : words)
+        entry.known.insert(normalizedWord(word));
+    entry.verdicts.clear();
+}
+
+std::optional<QString> SpellChecker::addPersonalWord(int language, const QString &word)
+{
+    if (!isChecked(language))
+        return std::nullopt;
+    Language &entry = m_languages[language];
+    ignore(language, word);
+    if (entry.personal.contains(word))
+        return std::nullopt;
+    QStringList words = PersonalWords::load(stemOf(language));
+    if (!words.contains(word))
+        words.append(word);
+    entry.personal = words;
+    return PersonalWords::save(stemOf(language), words);
+}
+
+void SpellChecker::ignore(int language, const QString &word)
+{
+    if (!isChecked(language))
+        return;
+    Language &entry = m_languages[language];
+    entry.known.insert(normalizedWord(word));
+    entry.verdicts.remove(word);
+}

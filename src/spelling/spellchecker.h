@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "spelling/spellwords.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace nuspell {
+inline namespace v5 {
+class Dictionary;
+}
+} // namespace nuspell
+
+/// Spelling of the word languages through Nuspell and the installed Hunspell dictionaries.
+/// A language's dictionary loads on a worker thread when that language is first checked;
+/// until it is ready, no word of that language counts as misspelled. English accepts a
+/// word that either the US or the British dictionary knows. Chinese and Japanese are not
+/// checked.
+class SpellChecker final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Status { NotChecked, Unloaded, Loading, Ready, Missing };
+
+    /// The program's one checker, made on first use (never at start-up).
+    static SpellChecker &instance();
+
+    explicit SpellChecker(QObject *parent = nullptr);
+    ~SpellChecker() override;
+
+    /// The dictionaries of a language row, each as the names (file stems of .aff and .dic)
+    /// it may be installed under, the first found taken; none for a language that is not
+    /// spell checked.
+    static QList<QStringList> dictionaryNames(int language);
+
+    /// The folders to look for dictionaries in; empty (the default) means the folders
+    /// Nuspell searches: DICPATH, the user's and the system's hunspell folders.
+    void setDictionaryFolders(const QStringList &folders) { m_folders = folders; }
+
+    Status status(int language) const;
+    /// Starts loading the language's dictionaries unless they are loaded or loading.
+    void load(int language);
+
+    /// The misspelled words of a text in a language; none while its dictionary is not ready.
+    QList<WordRange> misspelled(int language, QStringView text);
+    bool isMisspelled(int language, QStringView word);
+    QStringList suggestions(int language, QStringView word);
+
+    /// Words that count as right for this run: the words of the loaded question libraries.
+    void addKnownWords(int language, const QStringList &words);
+    /// Adds a word to the user's word list of the language, which is kept between runs.
+    /// The reason of a failure to save it, or nothing.
+    std::optional<QString> addPersonalWord(int language, const QString &word);
+    /// The word counts as right until the program ends.
+    void ignore(int language, const QString &word);
+
+signals:
+    void dictionaryReady(int language);
+    /// No dictionary of the language is installed; sent once a run.
+    void dictionaryMissing(int language);
+
+private:
+    using Dictionaries = std::vector<std::unique_ptr<nuspell::Dictionary>>;
+    struct Language
+    {
+        Status status = Status::Unloaded;
+        std::shared_ptr<const Dictionaries> dictionaries;
+        QSet<QString> known;              // normalized
+        QStringList personal;             // as the user added them
+        QHash<QString, bool> verdicts;    // word -> misspelled
+    };
+
+    void loaded(int language, std::shared_ptr<const Dictionaries> dictionaries);
+    bool knows(const Language &language, QStringView word) const;
+
+    std::array<Language, 7> m_languages;
+    QStringList m_folders;
+    QThreadPool m_loader;
+};
