@@ -2,7 +2,7 @@
 #include "app/abstractlines.h"
 
 #include "check/tidy.h"
-#include "platform/richlineeditor.h"
+#include "platform/runformat.h"
 #include "platform/runlanguage.h"
 
 #include <QTextBlock>
@@ -27,7 +27,7 @@ int languageOfCharset(int charset, const WorkingState &s)
 int languageOfFormat(const QTextCharFormat &format, const WorkingState &s)
 {
     const int language = RunLanguage::of(format);
-    return language >= 0 ? language : languageOfCharset(RichLineEditor::charsetOf(format), s);
+    return language >= 0 ? language : languageOfCharset(RunFormat::charsetOf(format), s);
 }
 
 // The language of a line's first run with text, else that of the line's own format.

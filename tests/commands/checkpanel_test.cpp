@@ -8,6 +8,7 @@
 #include "data/library.h"
 #include "data/textlines.h"
 #include "platform/richlineeditor.h"
+#include "platform/runformat.h"
 
 #include <QAction>
 #include <QDir>
@@ -119,7 +120,7 @@ TEST_F(CheckPanelTest, TextWithoutALanguageTakesTheAbstractsLanguageOfItsCharact
     controlOf<QAction>(MainForm, "Clear1")->trigger();
     // Text that knows its character set only, as pasted text from elsewhere does.
     QTextCharFormat bare;
-    RichLineEditor::setCharsetOf(bare, ANSI_CHARSET);
+    RunFormat::setCharsetOf(bare, ANSI_CHARSET);
     QTextCursor(m_editor->document()).insertText(QStringLiteral("Je ai vu"), bare);
     EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 elision: \"Je ai\"")), nullptr);
 }
