@@ -5,6 +5,7 @@
 #include "app/mainform.h"
 #include "data/languagetable.h"
 #include "data/state.h"
+#include "export/exportformats.h"
 #include "platform/richlineeditor.h"
 #include "platform/savefile.h"
 #include "platform/scripteddialogs.h"
@@ -102,10 +103,11 @@ private:
     {
         if (m_job.output.isEmpty() && m_job.check)
             return std::nullopt;
-        const QString suffix = QFileInfo(m_output).suffix().toLower();
-        if (suffix == QLatin1String("rtf") || suffix == QLatin1String("txt"))
+        // .doc is the save dialog's name for RTF; a batch run names its output by its type.
+        if (documentTypeOf(m_output) && QFileInfo(m_output).suffix().toLower() != QLatin1String("doc"))
             return std::nullopt;
-        return QStringLiteral("the output file must end in .rtf or .txt: %1").arg(displayPath(m_job.output));
+        return QStringLiteral("the output file must end in .rtf, .odt, .pdf, .txt, .tex or .md: %1")
+            .arg(displayPath(m_job.output));
     }
 
     std::optional<QString> chooseSet()
@@ -178,7 +180,7 @@ private:
         if (m_job.output.isEmpty())
             return std::nullopt;
         if (QFileInfo(m_output).suffix().toLower() == QLatin1String("txt")) {
-            const QByteArray text = (MainForm->editor()->toPlainText() + QLatin1Char('\n')).toUtf8();
+            const QByteArray text = plainTextBytes(*MainForm->editor()->document());
             if (const std::optional<QString> failure = saveFileContents(m_output, text))
                 return QStringLiteral("cannot write %1: %2").arg(displayPath(m_job.output), *failure);
             return std::nullopt;

@@ -45,7 +45,11 @@ std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
 
 bool saveOrReport(const QString &fileName, QByteArrayView bytes)
 {
-    const std::optional<QString> failure = saveFileContents(fileName, bytes);
+    return reportSave(fileName, saveFileContents(fileName, bytes));
+}
+
+bool reportSave(const QString &fileName, const std::optional<QString> &failure)
+{
     if (failure)
         Application::showError(QString::fromUtf8("无法保存文件(Cannot save the file) %1:\n%2")
                                    .arg(QDir::toNativeSeparators(fileName), *failure));

@@ -27,6 +27,8 @@ std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
 /// Writes `bytes` as the whole content of `fileName`, leaving an existing file intact on
 /// failure. A failure is shown in the error box, and the result is false.
 bool saveOrReport(const QString &fileName, QByteArrayView bytes);
+/// Shows the failure to save `fileName`, if there is one; the result is whether it was saved.
+bool reportSave(const QString &fileName, const std::optional<QString> &failure);
 
 /// The short message for a custom template that cannot be read: the line's number and at
 /// most its first 80 characters, decoded in the code page of `charset`, with "…" where

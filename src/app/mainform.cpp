@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainform.h"
 
+#include "app/abstractexport.h"
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "app/spellingmarks.h"
@@ -19,7 +20,6 @@
 #include "platform/colors.h"
 #include "platform/documentprinter.h"
 #include "platform/richlineeditor.h"
-#include "platform/rtfwriter.h"
 #include "platform/showform.h"
 #include "platform/wheelguard.h"
 #include "resources/resources.h"
@@ -99,7 +99,7 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
     SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
-    SaveDlg.filter = QString::fromUtf8("Word文档 (*.doc)");
+    SaveDlg.filter = abstractFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
     m_ui->Editor->installEventFilter(this);
@@ -107,6 +107,7 @@ TMainForm::TMainForm(QWidget *parent)
     m_spellingMarks = new SpellingMarks(m_ui->Editor, SpellChecker::instance());
     FormCreate();
     connectCommands();
+    addCopyAsCommands(m_ui->Edit1, m_ui->Copy1, m_ui->Editor);
     m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
 }
 
@@ -443,7 +444,7 @@ void TMainForm::Saveas1Click()
 {
     offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
-    if (!fileName || !saveOrReport(*fileName, writeRtf(*m_ui->Editor->document())))
+    if (!fileName || !reportSave(*fileName, saveAbstract(*m_ui->Editor->document(), *fileName)))
         return;
     state.saved = true;
     setStatusText(QString::fromUtf8("文件已经保存。| File saved."));

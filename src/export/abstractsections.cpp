@@ -48,7 +48,7 @@ QString markdownEscaped(const QString &text)
 
 } // namespace
 
-QString languageName(int language)
+QString englishLanguageName(int language)
 {
     static const std::array<const char *, 7> names = {"Chinese", "English", "French", "German",
                                                       "Japanese", "Russian", "Spanish"};
@@ -93,7 +93,7 @@ QString abstractAsLatex(const QList<AbstractSection> &sections)
     for (const AbstractSection &section : sections) {
         if (!latex.isEmpty())
             latex += u'\n';
-        latex += QStringLiteral("% %1\n\\begin{abstract}\n").arg(languageName(section.language));
+        latex += QStringLiteral("% %1\n\\begin{abstract}\n").arg(englishLanguageName(section.language));
         latex += section.paragraphs.isEmpty() ? QString() : latexEscaped(section.paragraphs.join(u"\n\n")) + u'\n';
         latex += QStringLiteral("\\end{abstract}\n");
         if (!section.keywordsLabel.isEmpty())
@@ -109,7 +109,7 @@ QString abstractAsMarkdown(const QList<AbstractSection> &sections)
     for (const AbstractSection &section : sections) {
         if (!markdown.isEmpty())
             markdown += u'\n';
-        markdown += QStringLiteral("## %1\n\n").arg(languageName(section.language));
+        markdown += QStringLiteral("## %1\n\n").arg(englishLanguageName(section.language));
         for (const QString &paragraph : section.paragraphs)
             markdown += markdownEscaped(paragraph) + QStringLiteral("\n\n");
         if (!section.keywordsLabel.isEmpty())

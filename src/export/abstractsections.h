@@ -33,4 +33,4 @@ QString abstractAsMarkdown(const QList<AbstractSection> &sections);
 
 /// The English name of a language row ("Chinese" ... "Spanish"); "Abstract" for text of no
 /// known language.
-QString languageName(int language);
+QString englishLanguageName(int language);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -76,8 +77,14 @@ private:
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // The program asks its own overwrite question.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilter(setup.filter);
+        dialog.setNameFilters(setup.filter.split(QStringLiteral(";;")));
         dialog.setDefaultSuffix(setup.defaultSuffix);
+        // A name typed without an extension takes that of the chosen type.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &setup](const QString &filter) {
+            static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch match = extension.match(filter);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : setup.defaultSuffix);
+        });
         dialog.setDirectory(setup.directory);
         if (!setup.fileName.isEmpty())
             dialog.selectFile(setup.fileName);

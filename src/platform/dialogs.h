@@ -12,7 +12,7 @@ class QWidget;
 /// How a file dialog is set up before it is shown.
 struct FileDialogSetup
 {
-    QString filter;        ///< in Qt's form, e.g. "Word文档 (*.doc)"
+    QString filter;        ///< in Qt's form, e.g. "Word文档 (*.doc)"; several separated by ";;"
     QString defaultSuffix; ///< without the dot, e.g. "doc"
     QString directory;     ///< the initial folder
     QString fileName;      ///< the name offered, if any

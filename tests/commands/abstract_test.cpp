@@ -57,7 +57,8 @@ TEST_P(WholeAbstract, IsSavedAsAnRtfDocumentWithItsTextAndCharacterSets)
     expectSavedAsTheEditorShowsIt(m_dialogs, path(QStringLiteral("abstract.doc")));
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0].setup.filter, QString::fromUtf8("Word文档 (*.doc)"));
+    // The Word filter comes first: the RTF under a .doc name stays what Save as offers.
+    EXPECT_TRUE(saves[0].setup.filter.startsWith(QString::fromUtf8("Word文档 (*.doc);;"))) << saves[0].setup.filter.toStdString();
     EXPECT_EQ(saves[0].setup.defaultSuffix, QStringLiteral("doc"));
     EXPECT_EQ(saves[0].setup.directory, QDir::currentPath());
     EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).empty());

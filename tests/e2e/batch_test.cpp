@@ -186,7 +186,7 @@ const BadRun BadRuns[] = {
      {{option("batch"), option("empty.ini")}},
      "malformed answers file",
      [](const QDir &dir) { writeTo(dir, "empty.ini", ""); }},
-    {"OutputNeitherRtfNorTxt", {{option("output"), option("out.doc")}}, "must end in .rtf or .txt", nullptr},
+    {"OutputNeitherRtfNorTxt", {{option("output"), option("out.doc")}}, "must end in .rtf, .odt, .pdf, .txt, .tex or .md", nullptr},
     {"OutputInAMissingFolder", {{option("output"), option("nofolder/out.rtf")}}, "nofolder", nullptr},
     {"OutputIsAFolder",
      {{option("output"), option("taken.txt")}},

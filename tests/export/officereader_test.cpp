@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exported documents as real readers see them: LibreOffice opens the OpenDocument text.
+// The exported documents as real readers see them: LibreOffice opens the OpenDocument text,
+// poppler reads the PDF's pages and text.
 #include "export/exportdocument.h"
 #include "export/exportformats.h"
+#include "platform/documentprinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -22,6 +25,16 @@ const char *const Texts[] = {
     "Мы изучили влияние витамина D на плотность костной ткани.",
     "Estudiamos el efecto de la vitamina D en la densidad ósea.",
 };
+
+/// What a program prints for `arguments`; empty when it cannot be run.
+QString output(const char *program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QString::fromLatin1(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 /// What LibreOffice reads from `file`, converted to UTF-8 text.
 QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir)
@@ -67,6 +80,35 @@ TEST(OfficeReader, LibreOfficeReadsEveryLanguageOfTheOdt)
     ASSERT_FALSE(read.isEmpty()) << "LibreOffice did not convert the file";
     for (const char *text : Texts)
         EXPECT_TRUE(read.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST(OfficeReader, PopplerReadsThePdfsPagesAndText)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler is not installed (Debian: poppler-utils)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat format;
+    format.setFont(QFont(QStringLiteral("Liberation Serif"), 12));
+    cursor.insertText(QStringLiteral("First line of the abstract."), format);
+    const QString onePage = dir.filePath(QStringLiteral("one.pdf"));
+    ASSERT_EQ(exportPdf(document, onePage, QStringLiteral("Abstract")), std::nullopt);
+    EXPECT_TRUE(output("pdfinfo", {onePage}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(output("pdftotext", {onePage, QStringLiteral("-")}).contains(QStringLiteral("First line of the abstract.")));
+
+    // Enough lines for several pages: each comes out, and the pages are counted.
+    for (int line = 1; line <= 150; ++line)
+        cursor.insertText(QStringLiteral("\nLine number %1 of a long abstract.").arg(line), format);
+    const QString pages = dir.filePath(QStringLiteral("pages.pdf"));
+    ASSERT_EQ(exportPdf(document, pages, QStringLiteral("Abstract")), std::nullopt);
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(output("pdfinfo", {pages}));
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_GE(count.captured(1).toInt(), 3);
+    const QString text = output("pdftotext", {pages, QStringLiteral("-")});
+    for (int line : {1, 75, 150})
+        EXPECT_TRUE(text.contains(QStringLiteral("Line number %1 of a long abstract.").arg(line))) << line;
 }
 
 } // namespace
