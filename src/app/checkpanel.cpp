@@ -7,6 +7,7 @@
 #include "data/state.h"
 #include "platform/richlineeditor.h"
 #include "platform/runlanguage.h"
+#include "spelling/spellchecker.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -139,11 +140,20 @@ void CheckPanel::recheck()
         if (!finding.fixes.isEmpty())
             item->setToolTip(QString::fromUtf8("整理时修正 (Tidy fixes this)"));
     }
+    for (const QString &note : std::as_const(m_notes))
+        new QListWidgetItem(note, m_list);
     m_list->verticalScrollBar()->setValue(scrolled);
     const bool tidyable = !tidyChanges(m_report.findings).isEmpty();
     m_tidyButton->setEnabled(tidyable);
     m_tidyAction->setEnabled(tidyable);
     m_lengths->setText(lengthsText());
+}
+
+void CheckPanel::noteMissingDictionary(int language)
+{
+    m_notes += QStringLiteral("%1 \u00B7 spelling: no dictionary is installed, so this language is not spell checked (%2)")
+                   .arg(languageName(language), SpellChecker::dictionaryPackages(language).join(QStringLiteral(", ")));
+    recheck();
 }
 
 QString CheckPanel::lengthsText() const

@@ -47,6 +47,9 @@ public slots:
     void recheck();
     /// Applies the always-right fixes as one undo step.
     void tidy();
+    /// Says, from now on, that a language is not spell checked because no dictionary of
+    /// it is installed.
+    void noteMissingDictionary(int language);
 
 private:
     void setupActions(QMenu *menu, QFrame *toolBar, QToolButton *model);
@@ -61,6 +64,7 @@ private:
     QAction *m_tidyAction = nullptr;
     CheckReport m_report;
     QList<CheckFinding> m_answers;
+    QStringList m_notes;
     int m_rewrites = -1;
     std::string m_targetsPath;
     Targets m_targets;

@@ -109,6 +109,7 @@ TMainForm::TMainForm(QWidget *parent)
     connectCommands();
     addCopyAsCommands(m_ui->Edit1, m_ui->Copy1, m_ui->Editor);
     m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
+    connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel, &CheckPanel::noteMissingDictionary);
 }
 
 TMainForm::~TMainForm()

@@ -84,6 +84,18 @@ QList<QStringList> SpellChecker::dictionaryNames(int language)
     }
 }
 
+QStringList SpellChecker::dictionaryPackages(int language)
+{
+    switch (language) {
+    case 1: return {QStringLiteral("hunspell-en-us"), QStringLiteral("hunspell-en-gb")};
+    case 2: return {QStringLiteral("hunspell-fr")};
+    case 3: return {QStringLiteral("hunspell-de-de")};
+    case 5: return {QStringLiteral("hunspell-ru")};
+    case 6: return {QStringLiteral("hunspell-es")};
+    default: return {};
+    }
+}
+
 SpellChecker::Status SpellChecker::status(int language) const
 {
     return language >= 0 && language < LanguageCount ? m_languages[language].status : Status::NotChecked;

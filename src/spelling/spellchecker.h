@@ -42,6 +42,8 @@ public:
     /// it may be installed under, the first found taken; none for a language that is not
     /// spell checked.
     static QList<QStringList> dictionaryNames(int language);
+    /// The Debian packages that install a language's dictionaries.
+    static QStringList dictionaryPackages(int language);
 
     /// The folders to look for dictionaries in; empty (the default) means the folders
     /// Nuspell searches: DICPATH, the user's and the system's hunspell folders.

@@ -9,6 +9,7 @@
 #include "data/textlines.h"
 #include "platform/richlineeditor.h"
 #include "platform/runformat.h"
+#include "spelling/spellchecker.h"
 
 #include <QAction>
 #include <QDir>
@@ -123,6 +124,24 @@ TEST_F(CheckPanelTest, TextWithoutALanguageTakesTheAbstractsLanguageOfItsCharact
     RunFormat::setCharsetOf(bare, ANSI_CHARSET);
     QTextCursor(m_editor->document()).insertText(QStringLiteral("Je ai vu"), bare);
     EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 elision: \"Je ai\"")), nullptr);
+}
+
+TEST_F(CheckPanelTest, AMissingDictionaryIsSaidOnceAndChangesNothingElse)
+{
+    state.saved = true;
+    const QString status = MainForm->statusText();
+    emit SpellChecker::instance().dictionaryMissing(French);
+    QStringList notes;
+    for (int i = 0; i < m_panel->list()->count(); ++i)
+        if (m_panel->list()->item(i)->text().contains(QStringLiteral("no dictionary")))
+            notes += m_panel->list()->item(i)->text();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("hunspell-fr"))) << notes[0].toStdString();
+    EXPECT_TRUE(state.saved);
+    EXPECT_EQ(MainForm->statusText(), status);
+    // Typing checks the abstract again; the note stays, once.
+    QTest::keyClicks(m_editor, QStringLiteral("Texte"));
+    EXPECT_EQ(m_panel->list()->findItems(QStringLiteral("no dictionary"), Qt::MatchContains).size(), 1);
 }
 
 TEST_F(CheckPanelTest, CommandsInTheEditMenu)
