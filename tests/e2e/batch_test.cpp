@@ -104,6 +104,20 @@ TEST_F(BatchMode, TextOutputIsTheEditorsPlainTextInUtf8WithLineFeeds)
     EXPECT_TRUE(text.contains(QString::fromUtf8("Größe").toUtf8()));
 }
 
+TEST_F(BatchMode, EveryExportTypeIsWritten)
+{
+    const std::pair<const char *, QByteArray> types[] = {
+        {"out.odt", "PK"}, {"out.pdf", "%PDF"}, {"out.tex", "% Chinese\n\\begin{abstract}"}, {"out.md", "## Chinese"}};
+    for (const auto &[name, start] : types) {
+        const ProgramRun run = runBatch({{QStringLiteral("output"), QString::fromLatin1(name)}});
+        ASSERT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
+        EXPECT_TRUE(readBytes(QString::fromLatin1(name)).startsWith(start)) << name;
+    }
+    const QByteArray latex = readBytes(QStringLiteral("out.tex"));
+    EXPECT_TRUE(latex.contains("% English\n\\begin{abstract}")) << latex.toStdString();
+    EXPECT_TRUE(latex.contains("\\textbf{Key words:}")) << latex.toStdString();
+}
+
 TEST_F(BatchMode, RtfOutputReplacesAnExistingFile)
 {
     writeFile(QStringLiteral("out.rtf"), "old");

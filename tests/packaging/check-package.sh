@@ -15,8 +15,12 @@ deb=$(ls "$work"/out/*.deb | head -n 1)
 # Metadata: dependencies come from the shared libraries the program links.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6printsupport6 libfontconfig1 libc6 libstdc++6; do
+for lib in libqt6widgets6 libqt6printsupport6 libfontconfig1 libnuspell5 libc6 libstdc++6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for dictionary in hunspell-en-us hunspell-fr hunspell-de-de hunspell-ru hunspell-es; do
+  grep -q "$dictionary" <<<"$recommends" || fail "Recommends lacks $dictionary"
 done
 
 root=$work/root
