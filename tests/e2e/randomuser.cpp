@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -210,7 +211,9 @@ void RandomUser::librariesLoaded()
     // Errors of loading are shown in the error box.
     m_errorsAllowed = true;
     const std::string &folder = state.setDirs[size_t(std::max(mainList("cbTemplate")->currentIndex(), 0))];
-    m_shippedSetLoaded = folder == "article" || folder == "thesis";
+    static const std::set<std::string> shippedSets = {"article", "thesis", "structured", "review", "engineering",
+                                                      "humanities"};
+    m_shippedSetLoaded = shippedSets.contains(folder);
     if (!Generator->isVisible())
         m_modeChangedUnderWizard = false;
 }

@@ -34,7 +34,7 @@ for f in usr/bin/abstractix usr/bin/abstractix-lib \
   [ -e "$root/$f" ] || fail "missing $f"
 done
 for lang in chinese english french german japanese russian spanish; do
-  for set in article thesis; do
+  for set in article thesis structured review engineering humanities; do
     [ -s "$root/usr/share/abstractix/$set/$lang.lib" ] || fail "missing $set/$lang.lib"
   done
 done
