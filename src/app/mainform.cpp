@@ -107,7 +107,7 @@ TMainForm::TMainForm(QWidget *parent)
     m_spellingMarks = new SpellingMarks(m_ui->Editor, SpellChecker::instance());
     FormCreate();
     connectCommands();
-    addCopyAsCommands(m_ui->Edit1, m_ui->Copy1, m_ui->Editor);
+    addCopyAsCommands(m_ui->Edit1, m_ui->N3, m_ui->Editor);
     m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
     connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel, &CheckPanel::noteMissingDictionary);
 }
