@@ -40,6 +40,7 @@ int main(int argc, char **argv)
     window.showMaximized();
     window.windowHandle()->installEventFilter(&quitter);
     if (window.windowHandle()->isExposed())
-        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -47,12 +47,15 @@ void writeAbstract(RichLineEditor &editor)
     state.secLang = Chinese;
     state.priTemplate = library("Afin de ... , nous ... .");
     state.secTemplate = library("\xCE\xAA\xC1\xCB ...");
-    const std::string chinese =
-        CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。")).bytes;
+    const std::string chinese
+        = CodePage::fromUnicode(GB2312_CHARSET,
+                                QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。"))
+              .bytes;
     for (int q = 1; q <= MaxQuestions; ++q) {
         state.records[q].blanks[1] = "expliquer";
         state.records[q].blanks[2] = "proposons une m\xE9thode";
-        state.priSentence[q] = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
+        state.priSentence[q]
+            = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
         state.secSentence[q] = chinese;
     }
     state.priKeywords = "analyse, grammaire, m\xE9thode";

@@ -27,8 +27,7 @@ const char *const RussianSentences[] = {
     "В исследование были включены 312 пациентов с хронической сердечной недостаточностью.",
 };
 
-template <size_t N>
-QString paragraph(const char *const (&sentences)[N])
+template <size_t N> QString paragraph(const char *const (&sentences)[N])
 {
     QString text = QStringLiteral("    ");
     for (int question = 0; question < 16; ++question)
@@ -55,7 +54,10 @@ void BM_LoadDictionary(benchmark::State &bench, int language)
             bench.SkipWithError("dictionary not installed");
     }
 }
-BENCHMARK_CAPTURE(BM_LoadDictionary, english_us_and_gb, English)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LoadDictionary, english_us_and_gb, English)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_LoadDictionary, russian, Russian)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Each round types one more letter into a word of the English paragraph, then both

@@ -6,9 +6,9 @@
 // The xcb runs need a display: run the benchmark under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -101,7 +101,9 @@ void BM_RewriteAbstract_16Bilingual(benchmark::State &bench)
     state.secLang = Chinese;
     state.priTemplate = library("...");
     state.secTemplate = library("...");
-    const std::string chinese = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文提出了一种快速的句法分析新方法，它简单而有效。")).bytes;
+    const std::string chinese
+        = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文提出了一种快速的句法分析新方法，它简单而有效。"))
+              .bytes;
     for (int q = 1; q <= MaxQuestions; ++q) {
         state.priSentence[q] = "This paper describes a new method for parsing sentences, which is fast and simple. ";
         state.secSentence[q] = chinese;

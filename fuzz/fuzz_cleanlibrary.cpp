@@ -66,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int row = data[0] % LanguageCount;
     const bool stored = data[0] & 0x08;
     const std::string bytes(reinterpret_cast<const char *>(data + 1), size - 1);
-    const QString name = QString::fromLatin1(LanguageTable[row].fileStem)
-        + (stored ? QStringLiteral(".lib") : QStringLiteral(".txt"));
+    const QString name
+        = QString::fromLatin1(LanguageTable[row].fileStem) + (stored ? QStringLiteral(".lib") : QStringLiteral(".txt"));
 
     Findings findings;
-    const LibraryText text = stored ? readStoredText(name, row, bytes, findings)
-                                    : readSourceText(name, row, bytes, findings);
+    const LibraryText text
+        = stored ? readStoredText(name, row, bytes, findings) : readSourceText(name, row, bytes, findings);
     const LibraryOutline outline = checkLibrary(text, findings);
     if (hasErrors(findings))
         return 0;

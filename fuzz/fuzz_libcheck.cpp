@@ -14,7 +14,8 @@ namespace {
 
 QString fileName(int row, bool stored)
 {
-    return QString::fromLatin1(LanguageTable[row].fileStem) + (stored ? QStringLiteral(".lib") : QStringLiteral(".txt"));
+    return QString::fromLatin1(LanguageTable[row].fileStem)
+           + (stored ? QStringLiteral(".lib") : QStringLiteral(".txt"));
 }
 
 void requireRoundTrip(int row, const std::string &source)

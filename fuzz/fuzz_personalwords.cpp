@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QStringList words = PersonalWords::parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QStringList words
+        = PersonalWords::parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (PersonalWords::parse(PersonalWords::serialize(words)) != words)
         std::abort();
     return 0;

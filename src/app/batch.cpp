@@ -90,9 +90,9 @@ public:
     std::optional<QString> run()
     {
         using Step = std::optional<QString> (BatchRun::*)();
-        for (const Step step : {&BatchRun::checkOutput, &BatchRun::chooseSet, &BatchRun::chooseLanguages,
-                                &BatchRun::checkAnswers, &BatchRun::openAnswers, &BatchRun::passQuestions,
-                                &BatchRun::checkAndTidy, &BatchRun::save})
+        for (const Step step :
+             {&BatchRun::checkOutput, &BatchRun::chooseSet, &BatchRun::chooseLanguages, &BatchRun::checkAnswers,
+              &BatchRun::openAnswers, &BatchRun::passQuestions, &BatchRun::checkAndTidy, &BatchRun::save})
             if (std::optional<QString> failure = (this->*step)())
                 return failure;
         return std::nullopt;
@@ -115,8 +115,7 @@ private:
         const int index = setIndexOf(m_job.set);
         if (index < 0)
             return QStringLiteral("unknown template set '%1'; list.lst in %2 offers: %3")
-                .arg(m_job.set, displayPath(QFile::decodeName(QByteArray::fromStdString(state.startDir))),
-                     knownSets());
+                .arg(m_job.set, displayPath(QFile::decodeName(QByteArray::fromStdString(state.startDir))), knownSets());
         MainForm->pickTemplateSet(index);
         return std::nullopt;
     }
@@ -150,8 +149,9 @@ private:
         // Before the dialog the command loads the libraries; after it, the answers.
         const bool fileChosen = !m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).empty();
         if (std::optional<QString> failure = reported())
-            return fileChosen ? QStringLiteral("malformed answers file %1: %2").arg(displayPath(m_job.answers), *failure)
-                              : failure;
+            return fileChosen
+                       ? QStringLiteral("malformed answers file %1: %2").arg(displayPath(m_job.answers), *failure)
+                       : failure;
         if (!Generator->isVisible())
             return QStringLiteral("the wizard did not start");
         return std::nullopt;

@@ -9,11 +9,11 @@
 /// windows.
 struct BatchJob
 {
-    QString answers;   ///< the custom template file
-    QString set;       ///< the template set's folder, as list.lst names it
-    QString primary;   ///< a language's file stem, e.g. "english"
-    QString secondary; ///< a language's file stem; empty in one-language mode
-    QString output;    ///< the abstract's file, ending in .rtf or .txt; may be empty with `check`
+    QString answers;    ///< the custom template file
+    QString set;        ///< the template set's folder, as list.lst names it
+    QString primary;    ///< a language's file stem, e.g. "english"
+    QString secondary;  ///< a language's file stem; empty in one-language mode
+    QString output;     ///< the abstract's file, ending in .rtf or .txt; may be empty with `check`
     bool check = false; ///< print the check of the abstract
     bool tidy = false;  ///< tidy the abstract before saving it
 };

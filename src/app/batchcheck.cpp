@@ -48,7 +48,8 @@ QStringList checkReportLines(const CheckReport &report)
         lines += QStringLiteral("%1: length: %2 %3 (target %4)")
                      .arg(stemOf(length.language))
                      .arg(length.count)
-                     .arg(characters ? QStringLiteral("characters") : QStringLiteral("words"), describeTarget(length.target));
+                     .arg(characters ? QStringLiteral("characters") : QStringLiteral("words"),
+                          describeTarget(length.target));
     }
     return lines;
 }

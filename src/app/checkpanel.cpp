@@ -28,7 +28,8 @@ constexpr int LengthRole = Qt::UserRole + 1;
 
 QString findingText(const CheckFinding &finding)
 {
-    return QStringLiteral("%1 \u00B7 %2: %3").arg(languageName(finding.language), kindName(finding.kind), finding.message);
+    return QStringLiteral("%1 \u00B7 %2: %3")
+        .arg(languageName(finding.language), kindName(finding.kind), finding.message);
 }
 
 } // namespace
@@ -49,7 +50,8 @@ CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu,
     m_list->setAccessibleName(QString::fromUtf8("检查结果(Findings)"));
     m_list->setWordWrap(true);
     m_tidyButton->setObjectName(QStringLiteral("btTidy"));
-    m_tidyButton->setToolTip(QString::fromUtf8("只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
+    m_tidyButton->setToolTip(QString::fromUtf8(
+        "只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
     layout->addWidget(m_list);
     layout->addWidget(m_tidyButton, 0, Qt::AlignRight);
     setWidget(contents);
@@ -151,8 +153,9 @@ void CheckPanel::recheck()
 
 void CheckPanel::noteMissingDictionary(int language)
 {
-    m_notes += QStringLiteral("%1 \u00B7 spelling: no dictionary is installed, so this language is not spell checked (%2)")
-                   .arg(languageName(language), SpellChecker::dictionaryPackages(language).join(QStringLiteral(", ")));
+    m_notes
+        += QStringLiteral("%1 \u00B7 spelling: no dictionary is installed, so this language is not spell checked (%2)")
+               .arg(languageName(language), SpellChecker::dictionaryPackages(language).join(QStringLiteral(", ")));
     recheck();
 }
 
@@ -162,7 +165,8 @@ QString CheckPanel::lengthsText() const
     for (const LanguageLength &length : m_report.lengths) {
         const bool characters = isDoubleByte(LanguageTable[length.language].charset);
         const LengthTarget &t = length.target;
-        const QString target = t.minimum > 0 ? QStringLiteral("%1\u2013%2").arg(t.minimum).arg(t.maximum) : QString::number(t.maximum);
+        const QString target
+            = t.minimum > 0 ? QStringLiteral("%1\u2013%2").arg(t.minimum).arg(t.maximum) : QString::number(t.maximum);
         parts += QStringLiteral("%1 %2/%3 %4")
                      .arg(languageName(length.language))
                      .arg(length.count)

@@ -39,7 +39,8 @@ const QCommandLineOption &batchOption()
 const std::array<QCommandLineOption, 4> &batchOptions()
 {
     static const std::array<QCommandLineOption, 4> options{
-        QCommandLineOption(QStringLiteral("set"), QStringLiteral("Batch: the template set's folder, as list.lst names it."),
+        QCommandLineOption(QStringLiteral("set"),
+                           QStringLiteral("Batch: the template set's folder, as list.lst names it."),
                            QStringLiteral("folder")),
         QCommandLineOption(QStringLiteral("primary"),
                            QStringLiteral("Batch: the primary language (chinese, english, french, german, japanese, "

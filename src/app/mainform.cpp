@@ -13,12 +13,12 @@
 #include "data/state.h"
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
-#include "platform/formcolors.h"
 #include "dialogs/readme.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/documentprinter.h"
+#include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "platform/showform.h"
 #include "platform/wheelguard.h"
@@ -109,7 +109,8 @@ TMainForm::TMainForm(QWidget *parent)
     connectCommands();
     addCopyAsCommands(m_ui->Edit1, m_ui->N3, m_ui->Editor);
     m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
-    connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel, &CheckPanel::noteMissingDictionary);
+    connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel,
+            &CheckPanel::noteMissingDictionary);
 }
 
 TMainForm::~TMainForm()
@@ -210,7 +211,8 @@ void TMainForm::FormCreate()
     m_ui->Editor->clearLines();
     m_ui->Editor->document()->clearUndoRedoStacks();
     m_ui->Editor->document()->setModified(false);
-    m_ui->Editor->setAttributes(TextAttributes{.face = QStringLiteral("Arial"), .pointSize = 10, .charset = ANSI_CHARSET});
+    m_ui->Editor->setAttributes(
+        TextAttributes{.face = QStringLiteral("Arial"), .pointSize = 10, .charset = ANSI_CHARSET});
     m_ui->cbTemplate->clear();
     m_ui->cbLanguage->setCurrentIndex(0);
     m_ui->cbPrimary->setCurrentIndex(0);
@@ -219,7 +221,8 @@ void TMainForm::FormCreate()
     state.bilingual = false;
 
     // A missing or unreadable list counts as an empty one.
-    const std::vector<TemplateSet> sets = readSetList(readFileBytes(pathFromBytes(state.startDir + "/list.lst")).value_or(std::string()));
+    const std::vector<TemplateSet> sets
+        = readSetList(readFileBytes(pathFromBytes(state.startDir + "/list.lst")).value_or(std::string()));
     state.setCount = int32_t(sets.size());
     for (size_t i = 0; i < sets.size(); ++i) {
         state.setDirs[i] = sets[i].folder;
@@ -459,7 +462,7 @@ void TMainForm::Print1Click()
         return;
     if (const std::optional<QString> failure = printDocument(*m_ui->Editor->document(), printer)) {
         const QString target = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                   : QDir::toNativeSeparators(printer.outputFileName());
+                                                                  : QDir::toNativeSeparators(printer.outputFileName());
         Application::showError(QString::fromUtf8("无法打印(Cannot print) %1:\n%2").arg(target, *failure));
     }
 }

@@ -13,7 +13,9 @@ constexpr int MaxSuggestions = 8;
 } // namespace
 
 SpellingMarks::SpellingMarks(QTextEdit *editor, SpellChecker &checker)
-    : QObject(editor), m_editor(editor), m_checker(checker)
+    : QObject(editor)
+    , m_editor(editor)
+    , m_checker(checker)
 {
     connect(editor->document(), &QTextDocument::contentsChanged, this, &SpellingMarks::refresh);
     connect(&checker, &SpellChecker::dictionaryReady, this, &SpellingMarks::refresh);

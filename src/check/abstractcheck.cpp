@@ -61,11 +61,11 @@ void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
     if (count >= FewestKeywords && count <= MostKeywords)
         return;
     CheckFinding finding = languageFinding(line.language, FindingKind::Keywords,
-                                      QStringLiteral("%1 key %2, %3 to %4 expected")
-                                          .arg(count)
-                                          .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
-                                          .arg(FewestKeywords)
-                                          .arg(MostKeywords));
+                                           QStringLiteral("%1 key %2, %3 to %4 expected")
+                                               .arg(count)
+                                               .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
+                                               .arg(FewestKeywords)
+                                               .arg(MostKeywords));
     const qsizetype start = keywordsStart(line.language, line.text);
     finding.position = line.position + int(start);
     finding.length = int(line.text.size() - start);
@@ -132,9 +132,10 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
                          [](const CheckFinding &a, const CheckFinding &b) { return a.position < b.position; });
         report.findings += l.findings;
         if (!l.joining.isEmpty()) {
-            CheckFinding joined = languageFinding(l.length.language, FindingKind::Spacing,
-                                             l.joining.size() == 1 ? QStringLiteral("1 spacing fix")
-                                                                   : QStringLiteral("%1 spacing fixes").arg(l.joining.size()));
+            CheckFinding joined
+                = languageFinding(l.length.language, FindingKind::Spacing,
+                                  l.joining.size() == 1 ? QStringLiteral("1 spacing fix")
+                                                        : QStringLiteral("%1 spacing fixes").arg(l.joining.size()));
             joined.fixes = l.joining;
             report.findings += joined;
         }
@@ -156,9 +157,11 @@ void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> 
 
 QString languageName(int language)
 {
-    static const char16_t *const names[LanguageCount] = {u"\u4E2D\u6587", u"English", u"Fran\u00E7ais", u"Deutsch",
-                                                         u"\u65E5\u672C\u8A9E", u"\u0420\u0443\u0441\u0441\u043A\u0438\u0439",
-                                                         u"Espa\u00F1ol"};
+    static const char16_t *const names[LanguageCount]
+        = {u"\u4E2D\u6587",       u"English",
+           u"Fran\u00E7ais",      u"Deutsch",
+           u"\u65E5\u672C\u8A9E", u"\u0420\u0443\u0441\u0441\u043A\u0438\u0439",
+           u"Espa\u00F1ol"};
     if (language < 0 || language >= LanguageCount)
         return {};
     return QString::fromUtf16(names[language]);

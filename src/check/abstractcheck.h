@@ -27,8 +27,8 @@ struct LanguageLength
 
 struct CheckReport
 {
-    QList<CheckFinding> findings;        ///< language by language, in the order of the abstract
-    QList<LanguageLength> lengths;  ///< one per language, in the order of the abstract
+    QList<CheckFinding> findings;  ///< language by language, in the order of the abstract
+    QList<LanguageLength> lengths; ///< one per language, in the order of the abstract
 };
 
 /// Checks the abstract's text: each language's length (its key-words line left out) against

@@ -21,8 +21,8 @@ int blankCount(const Side &side, const aRecord &record, int q)
 {
     if (q > side.library.count || !Slots<std::string, MaxChoices>::contains(record.choice + 1))
         return 0;
-    const std::vector<PatternElement> elements =
-        readPattern(LanguageTable[side.language].charset, side.library.questions[q].choices[record.choice + 1]);
+    const std::vector<PatternElement> elements
+        = readPattern(LanguageTable[side.language].charset, side.library.questions[q].choices[record.choice + 1]);
     return int(std::count_if(elements.begin(), elements.end(),
                              [](const PatternElement &e) { return e.kind == PatternElement::Kind::Blank; }));
 }
@@ -66,7 +66,8 @@ QList<CheckFinding> answerFindings(const WorkingState &s)
                 ++slot;
                 const bool empty = QString::fromLatin1(record.blanks[slot]).trimmed().isEmpty();
                 if (empty && !side.sentences[q].empty())
-                    findings += questionFinding(side, FindingKind::Blank, q, QStringLiteral("blank %1 left empty").arg(k));
+                    findings
+                        += questionFinding(side, FindingKind::Blank, q, QStringLiteral("blank %1 left empty").arg(k));
             }
         }
     }

@@ -4,16 +4,26 @@
 QString kindName(FindingKind kind)
 {
     switch (kind) {
-    case FindingKind::Length: return QStringLiteral("length");
-    case FindingKind::Keywords: return QStringLiteral("keywords");
-    case FindingKind::Blank: return QStringLiteral("blank");
-    case FindingKind::Skipped: return QStringLiteral("skipped");
-    case FindingKind::Spacing: return QStringLiteral("spacing");
-    case FindingKind::Punctuation: return QStringLiteral("punctuation");
-    case FindingKind::Elision: return QStringLiteral("elision");
-    case FindingKind::Contraction: return QStringLiteral("contraction");
-    case FindingKind::Article: return QStringLiteral("article");
-    case FindingKind::Repeat: return QStringLiteral("repeat");
+    case FindingKind::Length:
+        return QStringLiteral("length");
+    case FindingKind::Keywords:
+        return QStringLiteral("keywords");
+    case FindingKind::Blank:
+        return QStringLiteral("blank");
+    case FindingKind::Skipped:
+        return QStringLiteral("skipped");
+    case FindingKind::Spacing:
+        return QStringLiteral("spacing");
+    case FindingKind::Punctuation:
+        return QStringLiteral("punctuation");
+    case FindingKind::Elision:
+        return QStringLiteral("elision");
+    case FindingKind::Contraction:
+        return QStringLiteral("contraction");
+    case FindingKind::Article:
+        return QStringLiteral("article");
+    case FindingKind::Repeat:
+        return QStringLiteral("repeat");
     }
     return {};
 }

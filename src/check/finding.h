@@ -10,7 +10,18 @@ enum : int { Chinese, English, French, German, Japanese, Russian, Spanish };
 }
 
 /// What a finding is about; its English name is the batch output's KIND.
-enum class FindingKind { Length, Keywords, Blank, Skipped, Spacing, Punctuation, Elision, Contraction, Article, Repeat };
+enum class FindingKind {
+    Length,
+    Keywords,
+    Blank,
+    Skipped,
+    Spacing,
+    Punctuation,
+    Elision,
+    Contraction,
+    Article,
+    Repeat
+};
 
 /// The name of a kind, one English word ("spacing").
 QString kindName(FindingKind kind);
@@ -28,13 +39,13 @@ struct TextChange
 /// One thing the check found in one language of the abstract.
 struct CheckFinding
 {
-    int language = 0;          ///< row of the language table
+    int language = 0; ///< row of the language table
     FindingKind kind = FindingKind::Length;
-    QString message;           ///< English, without the language and the kind
-    int position = -1;         ///< where its text starts in the editor, -1 without a place
+    QString message;   ///< English, without the language and the kind
+    int position = -1; ///< where its text starts in the editor, -1 without a place
     int length = 0;
-    int question = 0;          ///< the question of a finding from the answers, else 0
-    QList<TextChange> fixes;   ///< what tidy changes; empty for a suggestion
+    int question = 0;        ///< the question of a finding from the answers, else 0
+    QList<TextChange> fixes; ///< what tidy changes; empty for a suggestion
 
     bool hasPlace() const { return position >= 0; }
 };

@@ -21,9 +21,10 @@ QList<Word> wordsOf(QStringView text)
             continue;
         }
         Word word{i, i};
-        while (word.to < text.size()
-               && ((isWordCharacter(text[word.to]) && !isCjkCharacter(text[word.to]))
-                   || (isInnerJoiner(text[word.to]) && word.to + 1 < text.size() && isWordCharacter(text[word.to + 1]))))
+        while (
+            word.to < text.size()
+            && ((isWordCharacter(text[word.to]) && !isCjkCharacter(text[word.to]))
+                || (isInnerJoiner(text[word.to]) && word.to + 1 < text.size() && isWordCharacter(text[word.to + 1]))))
             ++word.to;
         words += word;
         i = word.to;
@@ -33,7 +34,8 @@ QList<Word> wordsOf(QStringView text)
 
 bool isVowel(QChar ch)
 {
-    static const QString vowels = QStringLiteral("aeiou\u00E0\u00E2\u00E4\u00E6\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00F6\u0153\u00F9\u00FB\u00FC");
+    static const QString vowels = QStringLiteral(
+        "aeiou\u00E0\u00E2\u00E4\u00E6\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00F6\u0153\u00F9\u00FB\u00FC");
     return vowels.contains(ch.toLower());
 }
 
@@ -70,7 +72,12 @@ QString sameCase(QStringView original, QString replacement)
 class PairScan
 {
 public:
-    PairScan(const AbstractLine &line, QList<CheckFinding> &findings) : m_line(line), m_text(line.text), m_findings(findings) {}
+    PairScan(const AbstractLine &line, QList<CheckFinding> &findings)
+        : m_line(line)
+        , m_text(line.text)
+        , m_findings(findings)
+    {
+    }
 
     void run()
     {
@@ -114,27 +121,36 @@ private:
     {
         const QStringView first = word(a);
         const QStringView second = word(b);
-        if (first.compare(second, Qt::CaseInsensitive) == 0 && !first[0].isDigit() && !isOneOf(first, {u"nous", u"vous"})) {
+        if (first.compare(second, Qt::CaseInsensitive) == 0 && !first[0].isDigit()
+            && !isOneOf(first, {u"nous", u"vous"})) {
             add(FindingKind::Repeat, a, b, QStringLiteral("\"%1\": a word repeated").arg(pairText(a, b)));
             return;
         }
         switch (m_line.language) {
-        case Language::French: french(a, b, first, second); break;
-        case Language::Spanish: spanish(a, b, first, second); break;
-        case Language::English: english(a, b, first, second); break;
-        default: break;
+        case Language::French:
+            french(a, b, first, second);
+            break;
+        case Language::Spanish:
+            spanish(a, b, first, second);
+            break;
+        case Language::English:
+            english(a, b, first, second);
+            break;
+        default:
+            break;
         }
     }
 
     void french(const Word &a, const Word &b, QStringView first, QStringView second)
     {
         if (isOneOf(first, {u"de", u"que", u"le", u"la", u"ne", u"se", u"je", u"me", u"te"}) && isVowel(second[0])
-            && !isOneOf(second, {u"onze", u"onzi\u00E8me", u"oui"}) && !(second == u"\u00E0" && !isOneOf(first, {u"que"}))) {
+            && !isOneOf(second, {u"onze", u"onzi\u00E8me", u"oui"})
+            && !(second == u"\u00E0" && !isOneOf(first, {u"que"}))) {
             fix(FindingKind::Elision, a, b, first.chopped(1).toString() + u'\u2019', b.from - a.from);
             return;
         }
-        static const QStringView contractions[][3] = {
-            {u"de", u"le", u"du"}, {u"de", u"les", u"des"}, {u"\u00E0", u"le", u"au"}, {u"\u00E0", u"les", u"aux"}};
+        static const QStringView contractions[][3]
+            = {{u"de", u"le", u"du"}, {u"de", u"les", u"des"}, {u"\u00E0", u"le", u"au"}, {u"\u00E0", u"les", u"aux"}};
         for (const auto &c : contractions)
             if (first.compare(c[0], Qt::CaseInsensitive) == 0 && second == c[1])
                 add(FindingKind::Contraction, a, b,
@@ -158,16 +174,18 @@ private:
             return;
         // Words whose sound does not follow their first letter.
         const bool soundsLikeVowel = startsWithOneOf(second, {u"hour", u"honest", u"honor", u"honour", u"heir"});
-        const bool soundsLikeConsonant =
-            startsWithOneOf(second, {u"uni", u"use", u"usu", u"uti", u"ura", u"ure", u"uro", u"eu", u"one", u"once", u"ubiq"});
+        const bool soundsLikeConsonant = startsWithOneOf(
+            second, {u"uni", u"use", u"usu", u"uti", u"ura", u"ure", u"uro", u"eu", u"one", u"once", u"ubiq"});
         const bool vowel = (isVowel(second[0]) && !soundsLikeConsonant) || soundsLikeVowel;
         if (first == u"a" || first == u"A") {
             if (vowel)
                 add(FindingKind::Article, a, b,
-                    QStringLiteral("\"%1\": \"%2 %3\"?").arg(pairText(a, b), sameCase(first, QStringLiteral("an")), second.toString()));
+                    QStringLiteral("\"%1\": \"%2 %3\"?")
+                        .arg(pairText(a, b), sameCase(first, QStringLiteral("an")), second.toString()));
         } else if (first.compare(u"an", Qt::CaseInsensitive) == 0 && !vowel) {
             add(FindingKind::Article, a, b,
-                QStringLiteral("\"%1\": \"%2 %3\"?").arg(pairText(a, b), sameCase(first, QStringLiteral("a")), second.toString()));
+                QStringLiteral("\"%1\": \"%2 %3\"?")
+                    .arg(pairText(a, b), sameCase(first, QStringLiteral("a")), second.toString()));
         }
     }
 

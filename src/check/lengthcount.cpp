@@ -11,7 +11,7 @@ bool isCjkCharacter(QChar ch)
     default:
         // The long-vowel mark and the iteration marks belong to no script but are letters here.
         return ch == u'\u30FC' || ch == u'\u3005' || ch == u'\u309D' || ch == u'\u309E' || ch == u'\u30FD'
-            || ch == u'\u30FE';
+               || ch == u'\u30FE';
     }
 }
 

@@ -69,7 +69,8 @@ TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
         LengthTarget target;
         QString error = readLine(line, language, target);
         if (error.isEmpty() && seen[language])
-            error = QStringLiteral("\"%1\" has a target already").arg(QString::fromUtf8(LanguageTable[language].fileStem));
+            error = QStringLiteral("\"%1\" has a target already")
+                        .arg(QString::fromUtf8(LanguageTable[language].fileStem));
         if (!error.isEmpty()) {
             reading.errors += TargetsError{int(i + 1), error};
             continue;

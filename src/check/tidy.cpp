@@ -14,8 +14,9 @@ QList<TextChange> tidyChanges(const QList<CheckFinding> &findings)
     int end = -1;
     for (const TextChange &change : changes) {
         // Two changes at one place, or one inside another: the first one wins.
-        if (change.position < end || (change.position == end && change.length == 0 && !kept.isEmpty()
-                                      && kept.back().position == change.position))
+        if (change.position < end
+            || (change.position == end && change.length == 0 && !kept.isEmpty()
+                && kept.back().position == change.position))
             continue;
         kept += change;
         end = change.position + change.length;

@@ -58,7 +58,10 @@ class LineScan
 {
 public:
     LineScan(const AbstractLine &line, QList<CheckFinding> &findings, QList<TextChange> &joining)
-        : m_line(line), m_text(line.text), m_findings(findings), m_joining(joining)
+        : m_line(line)
+        , m_text(line.text)
+        , m_findings(findings)
+        , m_joining(joining)
     {
     }
 
@@ -114,21 +117,24 @@ private:
             if (isSentenceEnd(left))
                 m_joining += change(from, count, {});
             else
-                add(FindingKind::Spacing, QStringLiteral("space next to Chinese or Japanese text: %1").arg(around(m_text, from, end)),
-                    from, count, {change(from, count, {})});
+                add(FindingKind::Spacing,
+                    QStringLiteral("space next to Chinese or Japanese text: %1").arg(around(m_text, from, end)), from,
+                    count, {change(from, count, {})});
         } else if (closesUp(m_line.language, right) && !(right == u'.' && at(end + 1) == u'.')
                    && !(isDigit(left) && isDigit(at(end + 1)))) {
-            add(FindingKind::Spacing, QStringLiteral("space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)),
-                from, count, {change(from, count, {})});
+            add(FindingKind::Spacing,
+                QStringLiteral("space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)), from, count,
+                {change(from, count, {})});
         } else if (m_line.language == Language::French && isFrenchSpaced(right) && endsWord(end + 1)) {
-            add(FindingKind::Spacing, QStringLiteral("no-break space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)),
-                from, count, {change(from, count, QString(NoBreakSpace))});
+            add(FindingKind::Spacing,
+                QStringLiteral("no-break space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)), from,
+                count, {change(from, count, QString(NoBreakSpace))});
         } else if (count >= 2) {
             if (isSentenceEnd(left))
                 m_joining += change(from, count, QStringLiteral(" "));
             else
-                add(FindingKind::Spacing, QStringLiteral("two spaces in a row: %1").arg(around(m_text, from, end)), from, count,
-                    {change(from, count, QStringLiteral(" "))});
+                add(FindingKind::Spacing, QStringLiteral("two spaces in a row: %1").arg(around(m_text, from, end)),
+                    from, count, {change(from, count, QStringLiteral(" "))});
         }
     }
 
@@ -138,8 +144,10 @@ private:
     void punctuation(qsizetype i)
     {
         const QChar ch = m_text[i];
-        if (m_line.language == Language::French && isFrenchSpaced(ch) && isWordCharacter(at(i - 1)) && endsWord(i + 1)) {
-            add(FindingKind::Spacing, QStringLiteral("no-break space before \"%1\": %2").arg(ch).arg(around(m_text, i, i + 1)), i, 1,
+        if (m_line.language == Language::French && isFrenchSpaced(ch) && isWordCharacter(at(i - 1))
+            && endsWord(i + 1)) {
+            add(FindingKind::Spacing,
+                QStringLiteral("no-break space before \"%1\": %2").arg(ch).arg(around(m_text, i, i + 1)), i, 1,
                 {change(i, 0, QString(NoBreakSpace))});
             return;
         }
@@ -159,8 +167,7 @@ private:
     // The nearest character that is not a space, looking in `step`'s direction.
     QChar nearest(qsizetype i, int step) const
     {
-        for (i += step; at(i) == u' '; i += step) {
-        }
+        for (i += step; at(i) == u' '; i += step) { }
         return at(i);
     }
 

@@ -28,7 +28,10 @@ extern const std::array<LanguageRow, LanguageCount> LanguageTable;
 
 /// The one rule for the kind of a language: 134 writes characters without spaces,
 /// every other value is a word language.
-constexpr bool isDoubleByte(int charset) { return charset == GB2312_CHARSET; }
+constexpr bool isDoubleByte(int charset)
+{
+    return charset == GB2312_CHARSET;
+}
 
 /// The row whose file stem is `stem`, or -1.
 int languageByStem(std::string_view stem);

@@ -7,8 +7,7 @@
 /// A fixed array indexed from 1 to N, as the program numbers questions, samples,
 /// patterns, blanks and answer slots. Callers check their indices against `size`;
 /// the assertion catches a caller that did not.
-template <typename T, int N>
-class Slots
+template <typename T, int N> class Slots
 {
 public:
     static constexpr int size = N;

@@ -41,9 +41,9 @@ struct aTemplate
 /// The user's answers to one question.
 struct aRecord
 {
-    int32_t choice = 0;                         ///< 0-based position of the chosen pattern
-    Slots<std::string, MaxBlanks> blanks;       ///< blank texts, primary pattern first
-    Slots<int32_t, MaxCombos> combos;           ///< 0-based alternatives, -1 for none
+    int32_t choice = 0;                   ///< 0-based position of the chosen pattern
+    Slots<std::string, MaxBlanks> blanks; ///< blank texts, primary pattern first
+    Slots<int32_t, MaxCombos> combos;     ///< 0-based alternatives, -1 for none
 
     bool operator==(const aRecord &) const = default;
 };

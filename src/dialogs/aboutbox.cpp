@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/aboutbox.h"
 
-#include "platform/formcolors.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "resources/resources.h"
 #include "ui_aboutbox.h"
 

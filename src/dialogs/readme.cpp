@@ -2,9 +2,9 @@
 #include "dialogs/readme.h"
 
 #include "data/state.h"
-#include "platform/formcolors.h"
 #include "platform/application.h"
 #include "platform/colors.h"
+#include "platform/formcolors.h"
 #include "platform/linespacing.h"
 #include "platform/rtfreader.h"
 #include "resources/resources.h"
@@ -41,8 +41,8 @@ void TReadme::FormShow()
     const QString path = QFile::decodeName(QByteArray::fromStdString(state.startDir)) + QStringLiteral("/readme.rtf");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Application::showError(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        Application::showError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
     loadRtfOrPlainText(file.readAll(), *m_ui->RichEdit1->document());

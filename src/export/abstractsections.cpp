@@ -18,15 +18,30 @@ QString latexEscaped(const QString &text)
     escaped.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': escaped += QStringLiteral("\\textbackslash{}"); break;
-        case u'~': escaped += QStringLiteral("\\textasciitilde{}"); break;
-        case u'^': escaped += QStringLiteral("\\textasciicircum{}"); break;
-        case u'{': case u'}': case u'$': case u'&': case u'#': case u'_': case u'%':
+        case u'\\':
+            escaped += QStringLiteral("\\textbackslash{}");
+            break;
+        case u'~':
+            escaped += QStringLiteral("\\textasciitilde{}");
+            break;
+        case u'^':
+            escaped += QStringLiteral("\\textasciicircum{}");
+            break;
+        case u'{':
+        case u'}':
+        case u'$':
+        case u'&':
+        case u'#':
+        case u'_':
+        case u'%':
             escaped += u'\\';
             escaped += c;
             break;
-        case 0x00A0: escaped += u'~'; break; // no-break space
-        default: escaped += c;
+        case 0x00A0:
+            escaped += u'~';
+            break; // no-break space
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -50,8 +65,8 @@ QString markdownEscaped(const QString &text)
 
 QString englishLanguageName(int language)
 {
-    static const std::array<const char *, 7> names = {"Chinese", "English", "French", "German",
-                                                      "Japanese", "Russian", "Spanish"};
+    static const std::array<const char *, 7> names
+        = {"Chinese", "English", "French", "German", "Japanese", "Russian", "Spanish"};
     return language >= 0 && language < int(names.size()) ? QString::fromLatin1(names[language])
                                                          : QStringLiteral("Abstract");
 }
@@ -70,9 +85,9 @@ QList<AbstractSection> abstractSections(const QTextDocument &document)
         if (language < 0 && !sections.isEmpty())
             language = sections.last().language; // typed where no rewrite left a language
         const bool known = language >= 0 && language < LanguageCount;
-        const QString label = known ? CodePage::toUnicode(LanguageTable[language].charset,
-                                                          LanguageTable[language].keywordsLabel)
-                                    : QString();
+        const QString label
+            = known ? CodePage::toUnicode(LanguageTable[language].charset, LanguageTable[language].keywordsLabel)
+                    : QString();
         const bool keywords = !label.isEmpty() && text.startsWith(label);
         if (sections.isEmpty() || sections.last().language != language || !sections.last().keywordsLabel.isEmpty())
             sections.append({language, {}, {}, {}});
@@ -113,8 +128,8 @@ QString abstractAsMarkdown(const QList<AbstractSection> &sections)
         for (const QString &paragraph : section.paragraphs)
             markdown += markdownEscaped(paragraph) + QStringLiteral("\n\n");
         if (!section.keywordsLabel.isEmpty())
-            markdown += QStringLiteral("**%1** %2\n").arg(markdownEscaped(section.keywordsLabel),
-                                                          markdownEscaped(section.keywords));
+            markdown += QStringLiteral("**%1** %2\n")
+                            .arg(markdownEscaped(section.keywordsLabel), markdownEscaped(section.keywords));
     }
     return markdown;
 }

@@ -29,8 +29,7 @@ namespace {
 
 // Opening an ICU converter costs far more than converting a short text, so each thread
 // keeps one encoder and one decoder per code page and resets it before every use.
-template <typename Converter>
-Converter &converterFor(const char *codec)
+template <typename Converter> Converter &converterFor(const char *codec)
 {
     // A converter is built in place and never moved: Qt's ICU converters report errors
     // to the address they were built at.

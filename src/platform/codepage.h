@@ -21,8 +21,8 @@ QString decode(const char *codec, QByteArrayView bytes);
 
 struct Encoded
 {
-    std::string bytes;     ///< the text in the code page; unencodable characters as '?'
-    QString unencodable;   ///< each character that the code page cannot hold, once
+    std::string bytes;   ///< the text in the code page; unencodable characters as '?'
+    QString unencodable; ///< each character that the code page cannot hold, once
     bool ok() const { return unencodable.isEmpty(); }
 };
 

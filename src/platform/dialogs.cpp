@@ -52,14 +52,14 @@ public:
 
     QMessageBox::StandardButton confirm(QWidget *parent, const QString &title, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, title, text,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         putOnTop(box);
         const int answer = box.exec();
         return answer == QMessageBox::Yes || answer == QMessageBox::No ? QMessageBox::StandardButton(answer)
-                                                                      : QMessageBox::Cancel;
+                                                                       : QMessageBox::Cancel;
     }
 
     void critical(QWidget *parent, const QString &title, const QString &text) override

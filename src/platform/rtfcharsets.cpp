@@ -13,7 +13,7 @@ namespace {
 
 struct Row
 {
-    int charset;  // -1: a code page without a font character set
+    int charset; // -1: a code page without a font character set
     int codePage;
     const char *codec;
 };

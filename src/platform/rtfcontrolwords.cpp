@@ -8,6 +8,8 @@ namespace {
 
 using Table = std::unordered_map<std::string_view, RtfWordInfo>;
 
+// The tables are laid out by hand, a group a line.
+// clang-format off
 Table makeTable()
 {
     Table table = {
@@ -81,6 +83,7 @@ Table makeTable()
         table.emplace(name, RtfWordInfo{RtfWord::SkipDestination});
     return table;
 }
+// clang-format on
 
 } // namespace
 

@@ -3,7 +3,8 @@
 
 #include <QByteArrayView>
 
-/// What the RTF reader does with a control word.
+/// What the RTF reader does with a control word, grouped a line a kind.
+// clang-format off
 enum class RtfWord {
     Unknown,
     // document
@@ -24,6 +25,7 @@ enum class RtfWord {
     // a character of its own: \emdash, \bullet, \lquote...
     Character,
 };
+// clang-format on
 
 struct RtfWordInfo
 {

@@ -236,7 +236,7 @@ void RtfReader::controlWord(const RtfToken &token)
 
 void RtfReader::documentWord(RtfWord word, const RtfToken &token)
 {
-    const int codePage = word == RtfWord::Ansi         ? 1252
+    const int codePage = word == RtfWord::Ansi           ? 1252
                          : word == RtfWord::Mac          ? 10000
                          : word == RtfWord::Pc           ? 437
                          : word == RtfWord::Pca          ? 850
@@ -386,7 +386,7 @@ void RtfReader::flushText()
     // its own structure; neither is text.
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const QChar c = m_text.at(i);
-        const bool paired = c.isHighSurrogate() ? i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate()
+        const bool paired = c.isHighSurrogate()  ? i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate()
                             : c.isLowSurrogate() ? i > 0 && m_text.at(i - 1).isHighSurrogate()
                                                  : true;
         if (!paired || c == QChar::ObjectReplacementCharacter || (c.unicode() < 0x80 && !isText(char(c.unicode()))))

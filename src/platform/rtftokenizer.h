@@ -9,10 +9,10 @@ struct RtfToken
     enum Kind { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, HexByte, Text };
 
     Kind kind = End;
-    QByteArrayView text;       ///< ControlWord: the word's letters; Text: the bytes
-    int parameter = 0;         ///< ControlWord: the parameter, when it has one
+    QByteArrayView text; ///< ControlWord: the word's letters; Text: the bytes
+    int parameter = 0;   ///< ControlWord: the parameter, when it has one
     bool hasParameter = false;
-    char symbol = 0;           ///< ControlSymbol: the character; HexByte: the byte
+    char symbol = 0; ///< ControlSymbol: the character; HexByte: the byte
 };
 
 /// Splits an RTF stream into groups, control words, control symbols, `\'hh` bytes and

@@ -27,7 +27,8 @@ struct Run
 /// One code point of `text` from `index` on: one or two UTF-16 units.
 QStringView codePointAt(const QString &text, qsizetype index)
 {
-    const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
+    const bool pair
+        = text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
     return QStringView(text).mid(index, pair ? 2 : 1);
 }
 
@@ -352,8 +353,8 @@ QByteArray RtfWriter::colorTable() const
 {
     QByteArray table = "{\\colortbl;";
     for (const QColor &color : m_colors) {
-        table += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green())
-                 + "\\blue" + QByteArray::number(color.blue()) + ';';
+        table += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
+                 + QByteArray::number(color.blue()) + ';';
     }
     return table + '}';
 }

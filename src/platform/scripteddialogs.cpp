@@ -4,8 +4,7 @@
 #include <QPrinter>
 
 namespace {
-template <typename T>
-T takeFront(std::deque<T> &queue, T fallback)
+template <typename T> T takeFront(std::deque<T> &queue, T fallback)
 {
     if (queue.empty())
         return fallback;

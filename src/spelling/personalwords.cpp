@@ -4,8 +4,8 @@
 #include "platform/savefile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -27,7 +27,8 @@ QStringList parse(QByteArrayView bytes)
         const QString word = QString(decoder(line)).trimmed();
         if (decoder.hasError() || word.isEmpty() || word.size() > MaxWordLength)
             continue;
-        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
+        if (std::any_of(word.begin(), word.end(),
+                        [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
             continue;
         if (!words.contains(word))
             words.append(word);
@@ -45,8 +46,8 @@ QByteArray serialize(const QStringList &words)
 
 QString fileName(const QString &languageStem)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words/")
-           + languageStem + QStringLiteral(".txt");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words/") + languageStem
+           + QStringLiteral(".txt");
 }
 
 QStringList load(const QString &languageStem)

@@ -23,8 +23,8 @@ bool isChecked(int language)
 }
 
 // For each dictionary, the first of its names that is installed in the folders.
-std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>> loadDictionaries(
-    const QList<QStringList> &dictionaryNames, const QStringList &folderNames)
+std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>>
+loadDictionaries(const QList<QStringList> &dictionaryNames, const QStringList &folderNames)
 {
     std::vector<std::filesystem::path> folders;
     for (const QString &folder : folderNames)
@@ -58,7 +58,8 @@ SpellChecker &SpellChecker::instance()
     return checker;
 }
 
-SpellChecker::SpellChecker(QObject *parent) : QObject(parent)
+SpellChecker::SpellChecker(QObject *parent)
+    : QObject(parent)
 {
     m_loader.setMaxThreadCount(1);
     for (int language = 0; language < LanguageCount; ++language) {
@@ -75,24 +76,36 @@ SpellChecker::~SpellChecker()
 QList<QStringList> SpellChecker::dictionaryNames(int language)
 {
     switch (language) {
-    case 1: return {{QStringLiteral("en_US")}, {QStringLiteral("en_GB")}};
-    case 2: return {{QStringLiteral("fr_FR"), QStringLiteral("fr")}};
-    case 3: return {{QStringLiteral("de_DE")}};
-    case 5: return {{QStringLiteral("ru_RU")}};
-    case 6: return {{QStringLiteral("es_ES")}};
-    default: return {};
+    case 1:
+        return {{QStringLiteral("en_US")}, {QStringLiteral("en_GB")}};
+    case 2:
+        return {{QStringLiteral("fr_FR"), QStringLiteral("fr")}};
+    case 3:
+        return {{QStringLiteral("de_DE")}};
+    case 5:
+        return {{QStringLiteral("ru_RU")}};
+    case 6:
+        return {{QStringLiteral("es_ES")}};
+    default:
+        return {};
     }
 }
 
 QStringList SpellChecker::dictionaryPackages(int language)
 {
     switch (language) {
-    case 1: return {QStringLiteral("hunspell-en-us"), QStringLiteral("hunspell-en-gb")};
-    case 2: return {QStringLiteral("hunspell-fr")};
-    case 3: return {QStringLiteral("hunspell-de-de")};
-    case 5: return {QStringLiteral("hunspell-ru")};
-    case 6: return {QStringLiteral("hunspell-es")};
-    default: return {};
+    case 1:
+        return {QStringLiteral("hunspell-en-us"), QStringLiteral("hunspell-en-gb")};
+    case 2:
+        return {QStringLiteral("hunspell-fr")};
+    case 3:
+        return {QStringLiteral("hunspell-de-de")};
+    case 5:
+        return {QStringLiteral("hunspell-ru")};
+    case 6:
+        return {QStringLiteral("hunspell-es")};
+    default:
+        return {};
     }
 }
 
@@ -112,8 +125,8 @@ void SpellChecker::load(int language)
         entry.known.insert(normalizedWord(word));
     m_loader.start([this, language, names = dictionaryNames(language), folders = m_folders] {
         auto dictionaries = loadDictionaries(names, folders);
-        QMetaObject::invokeMethod(this, [this, language, dictionaries] { loaded(language, dictionaries); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, language, dictionaries] { loaded(language, dictionaries); }, Qt::QueuedConnection);
     });
 }
 

@@ -77,9 +77,9 @@ private:
     {
         Status status = Status::Unloaded;
         std::shared_ptr<const Dictionaries> dictionaries;
-        QSet<QString> known;              // normalized
-        QStringList personal;             // as the user added them
-        QHash<QString, bool> verdicts;    // word -> misspelled
+        QSet<QString> known;           // normalized
+        QStringList personal;          // as the user added them
+        QHash<QString, bool> verdicts; // word -> misspelled
     };
 
     void loaded(int language, std::shared_ptr<const Dictionaries> dictionaries);

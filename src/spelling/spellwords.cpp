@@ -19,18 +19,18 @@ bool isWordPart(QChar c)
 bool isUnit(QStringView word)
 {
     static const QSet<QString> units = {
-        QStringLiteral("mg"),   QStringLiteral("kg"),   QStringLiteral("µg"),  QStringLiteral("μg"),
-        QStringLiteral("ng"),   QStringLiteral("ml"),   QStringLiteral("mL"),  QStringLiteral("dL"),
+        QStringLiteral("mg"),   QStringLiteral("kg"),   QStringLiteral("µg"),   QStringLiteral("μg"),
+        QStringLiteral("ng"),   QStringLiteral("ml"),   QStringLiteral("mL"),   QStringLiteral("dL"),
         QStringLiteral("µL"),   QStringLiteral("μL"),   QStringLiteral("mmol"), QStringLiteral("µmol"),
-        QStringLiteral("μmol"), QStringLiteral("nmol"), QStringLiteral("mol"), QStringLiteral("mm"),
-        QStringLiteral("cm"),   QStringLiteral("km"),   QStringLiteral("µm"),  QStringLiteral("μm"),
-        QStringLiteral("nm"),   QStringLiteral("ms"),   QStringLiteral("µs"),  QStringLiteral("μs"),
-        QStringLiteral("ns"),   QStringLiteral("min"),  QStringLiteral("Hz"),  QStringLiteral("kHz"),
-        QStringLiteral("MHz"),  QStringLiteral("GHz"),  QStringLiteral("Pa"),  QStringLiteral("kPa"),
-        QStringLiteral("MPa"),  QStringLiteral("GPa"),  QStringLiteral("mV"),  QStringLiteral("kV"),
-        QStringLiteral("kW"),   QStringLiteral("MW"),   QStringLiteral("kWh"), QStringLiteral("kJ"),
-        QStringLiteral("dB"),   QStringLiteral("ppm"),  QStringLiteral("ppb"), QStringLiteral("mA"),
-        QStringLiteral("kcal"), QStringLiteral("mmHg"), QStringLiteral("bpm"), QStringLiteral("rpm"),
+        QStringLiteral("μmol"), QStringLiteral("nmol"), QStringLiteral("mol"),  QStringLiteral("mm"),
+        QStringLiteral("cm"),   QStringLiteral("km"),   QStringLiteral("µm"),   QStringLiteral("μm"),
+        QStringLiteral("nm"),   QStringLiteral("ms"),   QStringLiteral("µs"),   QStringLiteral("μs"),
+        QStringLiteral("ns"),   QStringLiteral("min"),  QStringLiteral("Hz"),   QStringLiteral("kHz"),
+        QStringLiteral("MHz"),  QStringLiteral("GHz"),  QStringLiteral("Pa"),   QStringLiteral("kPa"),
+        QStringLiteral("MPa"),  QStringLiteral("GPa"),  QStringLiteral("mV"),   QStringLiteral("kV"),
+        QStringLiteral("kW"),   QStringLiteral("MW"),   QStringLiteral("kWh"),  QStringLiteral("kJ"),
+        QStringLiteral("dB"),   QStringLiteral("ppm"),  QStringLiteral("ppb"),  QStringLiteral("mA"),
+        QStringLiteral("kcal"), QStringLiteral("mmHg"), QStringLiteral("bpm"),  QStringLiteral("rpm"),
     };
     return units.contains(word.toString());
 }
@@ -62,8 +62,7 @@ QList<WordRange> wordsToCheck(QStringView text)
         }
         const qsizetype start = i;
         // An apostrophe inside a word belongs to it (l’effet, don't); a hyphen ends a part.
-        while (i < size && (isWordPart(text[i])
-                            || (isApostrophe(text[i]) && i + 1 < size && isWordPart(text[i + 1]))))
+        while (i < size && (isWordPart(text[i]) || (isApostrophe(text[i]) && i + 1 < size && isWordPart(text[i + 1]))))
             ++i;
         const QStringView word = text.mid(start, i - start);
         if (!leaveOut(word))

@@ -59,8 +59,8 @@ void BlankEdit::setLanguage(int language)
 
 void BlankEdit::markMisspelled()
 {
-    const QList<WordRange> misspelled = m_language < 0 ? QList<WordRange>()
-                                                       : SpellChecker::instance().misspelled(m_language, text());
+    const QList<WordRange> misspelled
+        = m_language < 0 ? QList<WordRange>() : SpellChecker::instance().misspelled(m_language, text());
     if (misspelled.isEmpty() && m_misspelled.isEmpty())
         return;
     m_misspelled = misspelled;
@@ -71,7 +71,8 @@ void BlankEdit::markMisspelled()
     underline.setUnderlineColor(Qt::red);
     QList<QInputMethodEvent::Attribute> formats;
     for (const WordRange &word : std::as_const(m_misspelled))
-        formats.append({QInputMethodEvent::TextFormat, int(word.start) - cursorPosition(), int(word.length), underline});
+        formats.append(
+            {QInputMethodEvent::TextFormat, int(word.start) - cursorPosition(), int(word.length), underline});
     QInputMethodEvent event(QString(), formats);
     QCoreApplication::sendEvent(this, &event);
 }

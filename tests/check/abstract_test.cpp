@@ -2,8 +2,8 @@
 // Lengths against targets, key words, the key-words labels, the findings from the answers
 // and how tidy's changes combine.
 #include "check/answercheck.h"
-#include "check/tidy.h"
 #include "check/checkfixture.h"
+#include "check/tidy.h"
 #include "platform/codepage.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +12,20 @@ namespace {
 
 TEST(KeywordsLabels, ReadAsTheirWordsInTheirCodePages)
 {
-    const char *const labels[LanguageCount] = {"\u5173\u952E\u8BCD\uFF1A", "Key words:", "Mots-cl\u00E9s\u00A0:", "Schl\u00FCsselw\u00F6rter:",
-                                               "\u30AD\u30FC\u30EF\u30FC\u30C9\uFF1A",
-                                               "\u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430:",
-                                               "Palabras clave:"};
+    const char *const labels[LanguageCount]
+        = {"\u5173\u952E\u8BCD\uFF1A",
+           "Key words:",
+           "Mots-cl\u00E9s\u00A0:",
+           "Schl\u00FCsselw\u00F6rter:",
+           "\u30AD\u30FC\u30EF\u30FC\u30C9\uFF1A",
+           "\u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430:",
+           "Palabras clave:"};
     for (int row = 0; row < LanguageCount; ++row) {
         const LanguageRow &r = LanguageTable[row];
         EXPECT_EQ(utf8(CodePage::toUnicode(r.charset, r.keywordsLabel)), labels[row]) << row;
         // Each label opens a key-words line that the check recognises.
-        EXPECT_TRUE(isKeywordsLine(row, QStringLiteral("    ") + QString::fromUtf8(labels[row]) + QStringLiteral(" a"))) << row;
+        EXPECT_TRUE(isKeywordsLine(row, QStringLiteral("    ") + QString::fromUtf8(labels[row]) + QStringLiteral(" a")))
+            << row;
     }
 }
 
@@ -35,10 +40,14 @@ const KeywordsCase KeywordsCases[] = {
     {Language::English, "    Key words: parsing, grammars; methods", 3},
     {Language::English, "    Key words: ", 0},
     {Language::English, "Key words: a,, b ,", 2},
-    {Language::Chinese, "    \u5173\u952E\u8BCD\uFF1A \u5206\u6790\uFF1B\u8BED\u6CD5\u3001\u65B9\u6CD5\uFF0C\u6D4B\u8BD5", 4},
+    {Language::Chinese,
+     "    \u5173\u952E\u8BCD\uFF1A \u5206\u6790\uFF1B\u8BED\u6CD5\u3001\u65B9\u6CD5\uFF0C\u6D4B\u8BD5", 4},
     {Language::Japanese, "    \u30AD\u30FC\u30EF\u30FC\u30C9\uFF1A \u89E3\u6790\u3001\u6587\u6CD5", 2},
     {Language::French, "    Mots-cl\u00E9s\u00A0: analyse ; grammaire", 2},
-    {Language::Russian, "    \u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430: \u0430, \u0431, \u0432, \u0433", 4},
+    {Language::Russian,
+     "    \u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430: \u0430, \u0431, \u0432, "
+     "\u0433",
+     4},
 };
 
 TEST(Keywords, CountedBetweenTheirSeparators)
@@ -92,7 +101,8 @@ TEST(Length, AgainstTheTarget)
     // Chinese counts characters.
     Targets targets = roomyTargets();
     targets[Language::Chinese] = {4, 0};
-    const CheckReport report = checkAbstract(oneLine(Language::Chinese, "    \u672C\u6587\u63D0\u51FA\u4E86\u65B9\u6CD5\u3002"), targets);
+    const CheckReport report
+        = checkAbstract(oneLine(Language::Chinese, "    \u672C\u6587\u63D0\u51FA\u4E86\u65B9\u6CD5\u3002"), targets);
     ASSERT_FALSE(report.findings.isEmpty());
     EXPECT_EQ(utf8(report.findings[0].message), "7 characters, target at most 4");
 }
@@ -107,8 +117,9 @@ TEST(Findings, OrderedLanguageByLanguage)
     EXPECT_EQ(report.findings[0].language, Language::Spanish);
     EXPECT_EQ(report.findings[1].language, Language::Spanish);
     EXPECT_EQ(report.findings[2].language, Language::English);
-    QList<CheckFinding> answers = {CheckFinding{Language::English, FindingKind::Skipped, QStringLiteral("q"), -1, 0, 2, {}},
-                                   CheckFinding{Language::Spanish, FindingKind::Blank, QStringLiteral("b"), -1, 0, 1, {}}};
+    QList<CheckFinding> answers
+        = {CheckFinding{Language::English, FindingKind::Skipped, QStringLiteral("q"), -1, 0, 2, {}},
+           CheckFinding{Language::Spanish, FindingKind::Blank, QStringLiteral("b"), -1, 0, 1, {}}};
     orderByLanguage(answers, report.lengths);
     EXPECT_EQ(answers[0].language, Language::Spanish);
 }
@@ -160,10 +171,9 @@ TEST(Answers, SkippedQuestionsAndEmptyBlanks)
     QStringList found;
     for (const CheckFinding &f : answerFindings(s))
         found += QStringLiteral("%1 %2 %3: %4").arg(f.language).arg(kindName(f.kind)).arg(f.question).arg(f.message);
-    EXPECT_EQ(found.join(u'\n').toStdString(),
-              "1 skipped 2: question 2 \"Question number 2\": skipped\n"
-              "1 blank 3: question 3 \"Question number 3\": blank 2 left empty\n"
-              "2 blank 3: question 3 \"Question number 3\": blank 1 left empty");
+    EXPECT_EQ(found.join(u'\n').toStdString(), "1 skipped 2: question 2 \"Question number 2\": skipped\n"
+                                               "1 blank 3: question 3 \"Question number 3\": blank 2 left empty\n"
+                                               "2 blank 3: question 3 \"Question number 3\": blank 1 left empty");
 }
 
 TEST(Answers, NothingBeforeTheFirstRewriteOrForTheKeywordsQuestion)

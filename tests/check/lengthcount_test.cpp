@@ -21,7 +21,8 @@ const CountCase Counts[] = {
     {"d\u2019expliquer l'effet aujourd'hui", false, 3},
     {"- dash - and 'quotes' -", false, 3},
     {"Schl\u00FCsselw\u00F6rter: 3,5 % und 1000", false, 5},
-    {"\u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430 \u2014 \u0442\u0440\u0438", false, 3},
+    {"\u041A\u043B\u044E\u0447\u0435\u0432\u044B\u0435 \u0441\u043B\u043E\u0432\u0430 \u2014 \u0442\u0440\u0438", false,
+     3},
     {"", false, 0},
     {"  ,.;:  ", false, 0},
     // Characters: each Han character and kana one, a Latin or digit run one, punctuation none.

@@ -58,7 +58,8 @@ TEST_P(WholeAbstract, IsSavedAsAnRtfDocumentWithItsTextAndCharacterSets)
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
     ASSERT_EQ(saves.size(), 1u);
     // The Word filter comes first: the RTF under a .doc name stays what Save as offers.
-    EXPECT_TRUE(saves[0].setup.filter.startsWith(QString::fromUtf8("Word文档 (*.doc);;"))) << saves[0].setup.filter.toStdString();
+    EXPECT_TRUE(saves[0].setup.filter.startsWith(QString::fromUtf8("Word文档 (*.doc);;")))
+        << saves[0].setup.filter.toStdString();
     EXPECT_EQ(saves[0].setup.defaultSuffix, QStringLiteral("doc"));
     EXPECT_EQ(saves[0].setup.directory, QDir::currentPath());
     EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).empty());
@@ -77,13 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                      -1,
                      {{QStringLiteral("a new parser")}, {QStringLiteral("it is fast")}, {QStringLiteral("parsing")}},
                      QStringLiteral("This paper describes a new parser.")},
-        AbstractCase{"Russian",
-                     Russian,
-                     -1,
-                     {{QString::fromUtf8("новый анализатор")},
-                      {QString::fromUtf8("он быстрый")},
-                      {QString::fromUtf8("анализ")}},
-                     QString::fromUtf8("В статье описан новый анализатор.")},
+        AbstractCase{
+            "Russian",
+            Russian,
+            -1,
+            {{QString::fromUtf8("новый анализатор")}, {QString::fromUtf8("он быстрый")}, {QString::fromUtf8("анализ")}},
+            QString::fromUtf8("В статье описан новый анализатор.")},
         AbstractCase{"ChineseAndEnglish",
                      Chinese,
                      English,
@@ -268,7 +268,7 @@ struct LibraryProblemCase
     int primary;
     int secondary;
     const char *withoutQuestions; ///< the stem of a library emptied of questions, if any
-    QString message; ///< with %1 for the library's path
+    QString message;              ///< with %1 for the library's path
     const char *library;
 };
 
@@ -281,8 +281,8 @@ TEST_P(LibraryProblem, IsNamedAndTheWizardIsNotShown)
     if (GetParam().withoutQuestions)
         writeLibrary(QStringLiteral("set"), GetParam().withoutQuestions, ANSI_CHARSET, {"Empty"});
     chooseLanguages(GetParam().primary, GetParam().secondary);
-    const QString expected =
-        GetParam().message.arg(QDir::toNativeSeparators(path(QString::fromLatin1(GetParam().library))));
+    const QString expected
+        = GetParam().message.arg(QDir::toNativeSeparators(path(QString::fromLatin1(GetParam().library))));
     for (const auto &command : {&TMainForm::New1Click, &TMainForm::Modifyabstract1Click, &TMainForm::New2Click}) {
         m_dialogs.clearCalls();
         state.saved = false;

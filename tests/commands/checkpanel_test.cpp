@@ -34,8 +34,9 @@ protected:
         writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
         ASSERT_TRUE(QDir(m_startDir.path()).mkpath(QStringLiteral("set")));
         TextLineWriter library;
-        for (const char *line : {"Test-FR", "Question 1 Quel est le but ?", "Choice 1 Afin de ... , nous proposons une m\u00E9thode .",
-                                 "Question 2 Mots-cl\u00E9s", "Choice 1 ..."})
+        for (const char *line :
+             {"Test-FR", "Question 1 Quel est le but ?", "Choice 1 Afin de ... , nous proposons une m\u00E9thode .",
+              "Question 2 Mots-cl\u00E9s", "Choice 1 ..."})
             library.writeLine(scrambleLine(bytesOf(ANSI_CHARSET, line)));
         writeFile(QStringLiteral("set/french.lib"), library.bytes());
         writeFile(QStringLiteral("set/targets.cfg"), "french 10 2\n");

@@ -87,7 +87,8 @@ TEST_F(CommandsFixture, TheEditMenuCopiesTheAbstractAsLatexAndMarkdown)
     EXPECT_TRUE(latex.contains(QStringLiteral("\\begin{abstract}"))) << latex.toStdString();
     EXPECT_TRUE(latex.contains(QStringLiteral("a new parser \\& 50 \\%"))) << latex.toStdString();
     MainForm->findChild<QAction *>(QStringLiteral("CopyMarkdown"))->trigger();
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("## "))) << QApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("## ")))
+        << QApplication::clipboard()->text().toStdString();
 }
 
 } // namespace

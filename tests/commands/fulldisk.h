@@ -28,8 +28,7 @@ public:
         // Fill the rest, block by block, until the disk refuses.
         QFile filler(path(QStringLiteral("filler")));
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            while (filler.write(QByteArray(1024, 'f')) == 1024) {
-            }
+            while (filler.write(QByteArray(1024, 'f')) == 1024) { }
         filler.resize(std::max<qint64>(0, filler.size() / 4096 * 4096 - freeBytes));
     }
 

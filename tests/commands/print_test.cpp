@@ -183,10 +183,11 @@ TEST_P(PrintFailure, IsReportedLikeAFailedSave)
         EXPECT_FALSE(QFile::exists(pdf));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, PrintFailure,
-    testing::Values(PrintFailureCase{"FolderMissing", false, "No such file or directory"},
-                    PrintFailureCase{"DiskFull", true, "No space left on device"}),
-    [](const testing::TestParamInfo<PrintFailureCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jobs, PrintFailure,
+                         testing::Values(PrintFailureCase{"FolderMissing", false, "No such file or directory"},
+                                         PrintFailureCase{"DiskFull", true, "No space left on device"}),
+                         [](const testing::TestParamInfo<PrintFailureCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -56,21 +56,20 @@ TEST_P(Route, RunsTheCommand)
     EXPECT_TRUE(errors().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, Route,
-    testing::Values(RouteCase{"NewMenu", menu("New1"), Effect::Wizard},
-                    RouteCase{"NewButton", button("btnNew"), Effect::Wizard},
-                    RouteCase{"NewShortcut", shortcut(Qt::Key_N), Effect::Wizard},
-                    RouteCase{"ModifyMenu", menu("Modifyabstract1"), Effect::Wizard},
-                    RouteCase{"OpenTemplateMenu", menu("New2"), Effect::OpenTemplate},
-                    RouteCase{"OpenTemplateShortcut", shortcut(Qt::Key_O), Effect::OpenTemplate},
-                    RouteCase{"SaveTemplateMenu", menu("N6"), Effect::SaveTemplate},
-                    RouteCase{"SaveMenu", menu("Saveas1"), Effect::SaveAbstract},
-                    RouteCase{"SaveButton", button("btnSave"), Effect::SaveAbstract},
-                    RouteCase{"SaveShortcut", shortcut(Qt::Key_S), Effect::SaveAbstract},
-                    RouteCase{"PrintMenu", menu("Print1"), Effect::Print},
-                    RouteCase{"PrintButton", button("btnPrint"), Effect::Print},
-                    RouteCase{"PrintShortcut", shortcut(Qt::Key_P), Effect::Print}),
-    [](const testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, Route,
+                         testing::Values(RouteCase{"NewMenu", menu("New1"), Effect::Wizard},
+                                         RouteCase{"NewButton", button("btnNew"), Effect::Wizard},
+                                         RouteCase{"NewShortcut", shortcut(Qt::Key_N), Effect::Wizard},
+                                         RouteCase{"ModifyMenu", menu("Modifyabstract1"), Effect::Wizard},
+                                         RouteCase{"OpenTemplateMenu", menu("New2"), Effect::OpenTemplate},
+                                         RouteCase{"OpenTemplateShortcut", shortcut(Qt::Key_O), Effect::OpenTemplate},
+                                         RouteCase{"SaveTemplateMenu", menu("N6"), Effect::SaveTemplate},
+                                         RouteCase{"SaveMenu", menu("Saveas1"), Effect::SaveAbstract},
+                                         RouteCase{"SaveButton", button("btnSave"), Effect::SaveAbstract},
+                                         RouteCase{"SaveShortcut", shortcut(Qt::Key_S), Effect::SaveAbstract},
+                                         RouteCase{"PrintMenu", menu("Print1"), Effect::Print},
+                                         RouteCase{"PrintButton", button("btnPrint"), Effect::Print},
+                                         RouteCase{"PrintShortcut", shortcut(Qt::Key_P), Effect::Print}),
+                         [](const testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
 
 } // namespace

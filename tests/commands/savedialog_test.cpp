@@ -26,8 +26,8 @@ struct SaveCommand
 };
 
 const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", abstractFilter(), "doc", true};
-const SaveCommand SaveTemplate{"SaveTemplate", &TMainForm::N6Click, "answers.ini",
-                               QString::fromUtf8("ZAVRO自定义模板 (*.ini)"), "ini", false};
+const SaveCommand SaveTemplate{
+    "SaveTemplate", &TMainForm::N6Click, "answers.ini", QString::fromUtf8("ZAVRO自定义模板 (*.ini)"), "ini", false};
 
 /// The saved flag and the status text, which only a completed Save as changes.
 void expectUnsavedAsBefore()

@@ -191,14 +191,13 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     EXPECT_FALSE(Generator->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenTemplate,
-    testing::Values(BrokenCase{"LetterInTheFirstPattern", 0, "x1", 720, "x1"},
-                    BrokenCase{"EmptyListLineInTheLastBlock", 15 * 45 + 33, "", 720, ""},
-                    BrokenCase{"SpaceBeforeANumber", 5 * 45 + 40, " 3", 720, " 3"},
-                    BrokenCase{"CutShortInBlockFive", 4 * 45 + 33, "0", 4 * 45 + 10, ""},
-                    BrokenCase{"Empty", 0, "0", 0, ""}),
-    [](const testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenTemplate,
+                         testing::Values(BrokenCase{"LetterInTheFirstPattern", 0, "x1", 720, "x1"},
+                                         BrokenCase{"EmptyListLineInTheLastBlock", 15 * 45 + 33, "", 720, ""},
+                                         BrokenCase{"SpaceBeforeANumber", 5 * 45 + 40, " 3", 720, " 3"},
+                                         BrokenCase{"CutShortInBlockFive", 4 * 45 + 33, "0", 4 * 45 + 10, ""},
+                                         BrokenCase{"Empty", 0, "0", 0, ""}),
+                         [](const testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
 
 struct MalformedCase
 {
@@ -234,14 +233,15 @@ const QByteArray ChineseLine = QByteArray("\xD2\xBB").repeated(10'000'000); // �
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedTemplate,
-    testing::Values(
-        MalformedCase{"HugeChineseLine", Chinese, ChineseLine,
-                      lineProblem(1, QString::fromUtf8("一").repeated(80) + QChar(0x2026))},
-        MalformedCase{"RussianQuote", Russian, QByteArray("\xC4\xE0 ").repeated(30) + "\r\n",
-                      lineProblem(1, QString::fromUtf8("Да ").repeated(26) + QString::fromUtf8("Да") + QChar(0x2026))},
-        MalformedCase{"EightyCharactersAreWhole", English, QByteArray(80, 'x') + "\r\n",
-                      lineProblem(1, QString(80, QLatin1Char('x')))},
-        MalformedCase{"LfLineEnds", English, lfTemplate(), lineProblem(1, QStringLiteral("0") + QChar(0x2026)) + LfHint}),
+    testing::Values(MalformedCase{"HugeChineseLine", Chinese, ChineseLine,
+                                  lineProblem(1, QString::fromUtf8("一").repeated(80) + QChar(0x2026))},
+                    MalformedCase{"RussianQuote", Russian, QByteArray("\xC4\xE0 ").repeated(30) + "\r\n",
+                                  lineProblem(1, QString::fromUtf8("Да ").repeated(26) + QString::fromUtf8("Да")
+                                                     + QChar(0x2026))},
+                    MalformedCase{"EightyCharactersAreWhole", English, QByteArray(80, 'x') + "\r\n",
+                                  lineProblem(1, QString(80, QLatin1Char('x')))},
+                    MalformedCase{"LfLineEnds", English, lfTemplate(),
+                                  lineProblem(1, QStringLiteral("0") + QChar(0x2026)) + LfHint}),
     [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TemplateCommands, SaveAsAndSaveTemplateKeepTheirOwnNames)

@@ -25,7 +25,7 @@ WorkingState filledState()
     initRecord(s);
     s.records[1].choice = 2;
     s.records[1].blanks[1] = "  leading and trailing  ";
-    s.records[1].blanks[32] = "\xC4\xE0 \xED\xE5\xF2";   // Windows-1251
+    s.records[1].blanks[32] = "\xC4\xE0 \xED\xE5\xF2";           // Windows-1251
     s.records[7].blanks[3] = "\xB1\xBE\xCE\xC4\xB7\xBD\xB7\xA8"; // GBK
     s.records[7].combos[1] = -1;
     s.records[16].combos[10] = 7;
@@ -73,17 +73,17 @@ TEST(CustomTemplate, SaveThenReadGivesBackEveryAnswerByteForByte)
 const std::string FreshBlock = "0\r\n"
                                "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 1 to 16
                                "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 17 to 32
-                               "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"           // lists 1 to 10
-                               "\r\n\r\n";                                                  // insertions
+                               "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"               // lists 1 to 10
+                               "\r\n\r\n";                                                        // insertions
 
-const std::string GoldenBlock = "3\r\n"                          // the pattern's position
+const std::string GoldenBlock = "3\r\n" // the pattern's position
                                 "first blank\r\n"
                                 "  second, spaced  \r\n"
-                                "\xD6\xD0\xCE\xC4\r\n"             // blank 3 in GBK
+                                "\xD6\xD0\xCE\xC4\r\n"                                     // blank 3 in GBK
                                 "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 4 to 17
                                 "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" // blanks 18 to 31
                                 "last blank\r\n"
-                                "1\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"          // lists 1 to 10
+                                "1\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n" // lists 1 to 10
                                 "primary insertion\r\n"
                                 "secondary insertion\r\n";
 
@@ -122,7 +122,8 @@ TEST(CustomTemplate, LineBreakingBytesNeverEnterAText)
 {
     WorkingState s;
     initRecord(s);
-    s.records[1].blanks[1] = "a\rb\x1A" "c";
+    s.records[1].blanks[1] = "a\rb\x1A"
+                             "c";
     s.priInsert[1] = "x\ny"; // a lone LF is text and survives
     const TemplateAnswers answers = readCustomTemplate(writeCustomTemplate(s));
     EXPECT_EQ(answers.records[1].blanks[1], "abc");
@@ -133,8 +134,8 @@ TEST(CustomTemplate, LineBreakingBytesNeverEnterAText)
 struct BadTemplateCase
 {
     const char *name;
-    int lineIndex;       // 0-based line to replace
-    const char *text;    // its new text
+    int lineIndex;    // 0-based line to replace
+    const char *text; // its new text
 };
 
 class CustomTemplateBadNumber : public testing::TestWithParam<BadTemplateCase>
@@ -162,8 +163,7 @@ TEST_P(CustomTemplateBadNumber, ThrowsWithTheLineText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CustomTemplateBadNumber,
-                         testing::Values(BadTemplateCase{"choice", 0, "first"},
-                                         BadTemplateCase{"empty", 45, ""},
+                         testing::Values(BadTemplateCase{"choice", 0, "first"}, BadTemplateCase{"empty", 45, ""},
                                          BadTemplateCase{"combo", 45 * 3 + 40, "1x"},
                                          BadTemplateCase{"lastCombo", 719 - 2, " 3"}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -233,13 +233,13 @@ const std::string Blank = writeCustomTemplate([] {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedTemplate,
-    testing::Values(
-        MalformedCase{"HugeOneLineFile", Digits, 1, Digits.substr(0, CustomTemplateError::QuoteBytes), true, false},
-        MalformedCase{"HugeNumberLineAfterTexts", "0\r\n" + std::string(32, '\r') + Digits, 34,
-                      Digits.substr(0, CustomTemplateError::QuoteBytes), true, false},
-        MalformedCase{"LongestQuoteIsWhole", std::string(CustomTemplateError::QuoteBytes, 'x') + "\r\n", 1,
-                      std::string(CustomTemplateError::QuoteBytes, 'x'), false, false},
-        MalformedCase{"LfLineEnds", withLfLineEnds(Blank), 1, "0", true, true}),
+    testing::Values(MalformedCase{"HugeOneLineFile", Digits, 1, Digits.substr(0, CustomTemplateError::QuoteBytes), true,
+                                  false},
+                    MalformedCase{"HugeNumberLineAfterTexts", "0\r\n" + std::string(32, '\r') + Digits, 34,
+                                  Digits.substr(0, CustomTemplateError::QuoteBytes), true, false},
+                    MalformedCase{"LongestQuoteIsWhole", std::string(CustomTemplateError::QuoteBytes, 'x') + "\r\n", 1,
+                                  std::string(CustomTemplateError::QuoteBytes, 'x'), false, false},
+                    MalformedCase{"LfLineEnds", withLfLineEnds(Blank), 1, "0", true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CustomTemplate, ReadsNoBytePastTheLastLine)

@@ -77,10 +77,10 @@ const std::vector<std::string> ExampleLines = {
 };
 
 const aTemplate Example = makeTemplate(
-    "Abstract-EN",
-    {{"What is the subject of the paper?", {"This paper describes a new parser."},
-      {"This paper ( describes / presents ) ... .", "The subject of this paper is ... ."}},
-     {"Key words", {}, {"..."}}});
+    "Abstract-EN", {{"What is the subject of the paper?",
+                     {"This paper describes a new parser."},
+                     {"This paper ( describes / presents ) ... .", "The subject of this paper is ... ."}},
+                    {"Key words", {}, {"..."}}});
 
 struct LibraryCase
 {
@@ -112,8 +112,8 @@ std::vector<LibraryCase> libraryCases()
     return {
         {"example library, CR LF", storedWith(ExampleLines, "\r\n"), Example},
         {"example library, CR only", storedWith(ExampleLines, "\r"), Example},
-        {"last line without line end", storedWith(ExampleLines, "\r\n").substr(0, storedWith(ExampleLines, "\r\n").size() - 2),
-         Example},
+        {"last line without line end",
+         storedWith(ExampleLines, "\r\n").substr(0, storedWith(ExampleLines, "\r\n").size() - 2), Example},
         {"empty file", "", aTemplate{}},
         {"header only", storedLibrary({"Name rest of header"}), makeTemplate("Name", {})},
         {"header of spaces", storedLibrary({"   "}), makeTemplate("", {})},
@@ -133,9 +133,9 @@ std::vector<LibraryCase> libraryCases()
          storedLibrary({"N", "Question 1 Q", "question 2 q", "Sample s", "sample: s", "Choice: c", "Choice1 c",
                         "QUESTION 3 q", "", "    ", "Note: anything"}),
          makeTemplate("N", {{"Q", {}, {}}})},
-        {"tab after a keyword", scrambleLine("N") + "\r\n" + scrambleLine("Question 1 Q") + "\r\n" +
-                                    scrambleLine("Choice") + "\t" + scrambleLine("1 c") + "\r\n" +
-                                    scrambleLine("Sample:") + "\t" + scrambleLine("s") + "\r\n",
+        {"tab after a keyword",
+         scrambleLine("N") + "\r\n" + scrambleLine("Question 1 Q") + "\r\n" + scrambleLine("Choice") + "\t"
+             + scrambleLine("1 c") + "\r\n" + scrambleLine("Sample:") + "\t" + scrambleLine("s") + "\r\n",
          makeTemplate("N", {{"Q", {}, {}}})},
         {"LF-only file is one line", storedWith(ExampleLines, "\n"), makeTemplate("Abstract-EN", {})},
         {"long lines are read whole",
@@ -143,7 +143,8 @@ std::vector<LibraryCase> libraryCases()
          makeTemplate("Long", {{longText, {longText}, {longText}}})},
         {"0x1A ends the file", storedLibrary({"N", "Question 1 Q"}) + "\x1A" + storedLibrary({"Question 2 R"}),
          makeTemplate("N", {{"Q", {}, {}}})},
-        {"0x1A inside a line", scrambleLine("N") + "\r\n" + scrambleLine("Question 1 Q") + "\x1A" + scrambleLine("more"),
+        {"0x1A inside a line",
+         scrambleLine("N") + "\r\n" + scrambleLine("Question 1 Q") + "\x1A" + scrambleLine("more"),
          makeTemplate("N", {{"Q", {}, {}}})},
         {"Sample and Choice before the first Question", storedLibrary({"N", "Sample: s", "Choice 1 c", "Question 1 Q"}),
          makeTemplate("N", {{"Q", {}, {}}})},
@@ -170,7 +171,7 @@ const std::string GoldenLibrary = "\x73\x5B\xBC\x94\x29\xC6\x20\xEE\xE5\r\n"
                                   "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x66\x66\x66\r\n";
 
 const std::vector<std::string> GoldenLines = {
-    "Golden v1", "Question 1 Caf\xE9?", "Sample: \xFF.", "Choice 1 A ( b / c ) ... .", "Question 2 Key words",
+    "Golden v1",    "Question 1 Caf\xE9?", "Sample: \xFF.", "Choice 1 A ( b / c ) ... .", "Question 2 Key words",
     "Choice 1 ...",
 };
 
@@ -183,8 +184,8 @@ TEST(Library, ReadsAndWritesTheGoldenLibrary)
 
 TEST(Library, EveryLoadStartsFromAnEmptyTemplate)
 {
-    const std::string longer = storedLibrary({"Long", "Question 1 A", "Sample: a1", "Sample: a2", "Choice 1 x",
-                                              "Choice 2 y", "Question 2 B", "Choice 1 z"});
+    const std::string longer = storedLibrary(
+        {"Long", "Question 1 A", "Sample: a1", "Sample: a2", "Choice 1 x", "Choice 2 y", "Question 2 B", "Choice 1 z"});
     const std::string shorter = storedLibrary({"Short", "Question 1 C", "Choice 1 w"});
     aTemplate t = loadLibrary(longer);
     ASSERT_EQ(t.count, 2);

@@ -41,7 +41,8 @@ std::vector<ReaderCase> readerCases()
         fiveSamples.push_back({"Sample: s", i <= 4 ? Use::Sample : Use::TooManySamples, "Sample:", 1, i <= 4 ? i : 0});
     std::vector<ReadLine> elevenChoices = {{"Question 1 Q", Use::Question, "Question", 1, 0}};
     for (int i = 1; i <= 11; ++i)
-        elevenChoices.push_back({"Choice 1 c", i <= 10 ? Use::Choice : Use::TooManyChoices, "Choice", 1, i <= 10 ? i : 0});
+        elevenChoices.push_back(
+            {"Choice 1 c", i <= 10 ? Use::Choice : Use::TooManyChoices, "Choice", 1, i <= 10 ? i : 0});
 
     return {
         {"keyword lines",
@@ -63,10 +64,9 @@ std::vector<ReaderCase> readerCases()
           {"Question 1 Q", Use::Question, "Question", 1, 0}}},
         {"a 5th sample", fiveSamples},
         {"an 11th pattern", elevenChoices},
-        {"after a 17th question",
-         withSeventeenQuestions({{"Sample: s", Use::AfterLastQuestion, "Sample:", 16, 0},
-                                 {"Question 18 Q", Use::AfterLastQuestion, "Question", 16, 0},
-                                 {"note", Use::NoKeyword, "note", 16, 0}})},
+        {"after a 17th question", withSeventeenQuestions({{"Sample: s", Use::AfterLastQuestion, "Sample:", 16, 0},
+                                                          {"Question 18 Q", Use::AfterLastQuestion, "Question", 16, 0},
+                                                          {"note", Use::NoKeyword, "note", 16, 0}})},
     };
 }
 

@@ -27,7 +27,10 @@ namespace {
 
 using Elements = std::vector<PatternElement>;
 
-PatternElement label(std::string text) { return {PatternElement::Kind::Label, std::move(text), {}, true}; }
+PatternElement label(std::string text)
+{
+    return {PatternElement::Kind::Label, std::move(text), {}, true};
+}
 const PatternElement blank{PatternElement::Kind::Blank, {}, {}, true};
 PatternElement list(std::vector<std::string> alternatives, bool closed = true)
 {
@@ -43,12 +46,17 @@ struct PatternCase
 };
 
 const PatternCase Cases[] = {
-    {"english example", 0, "This paper ( describes / presents ) a new ... for ... .",
-     {label("This"), label("paper"), list({"describes", "presents"}), label("a"), label("new"), blank,
-      label("for"), blank, label(".")}},
-    {"alternative of two words", 0, "The ( first / a novel ) method",
+    {"english example",
+     0,
+     "This paper ( describes / presents ) a new ... for ... .",
+     {label("This"), label("paper"), list({"describes", "presents"}), label("a"), label("new"), blank, label("for"),
+      blank, label(".")}},
+    {"alternative of two words",
+     0,
+     "The ( first / a novel ) method",
      {label("The"), list({"first", "a novel"}), label("method")}},
-    {"chinese example", 134,
+    {"chinese example",
+     134,
      "\xB1\xBE\xCE\xC4(\xCC\xE1\xB3\xF6/\xBD\xE9\xC9\xDC)\xC1\xCB\xD2\xBB\xD6\xD6\xA1\xAD\xB7\xBD\xB7\xA8\xA1\xA3",
      {label("\xB1\xBE"), label("\xCE\xC4"), list({"\xCC\xE1\xB3\xF6", "\xBD\xE9\xC9\xDC"}), label("\xC1\xCB"),
       label("\xD2\xBB"), label("\xD6\xD6"), blank, label("\xB7\xBD"), label("\xB7\xA8"), label("\xA1\xA3")}},
@@ -74,7 +82,9 @@ const PatternCase Cases[] = {
     {"two lists", 0, "( a / b ) ( c / d )", {list({"a", "b"}), list({"c", "d"})}},
     {"blank then list", 134, "\xA1\xAD(a/b)", {blank, list({"a", "b"})}},
     {"blank then list in words", 0, "\xA1\xAD ( a / b )", {blank, list({"a", "b"})}},
-    {"russian blank and list", 204, "\xC4\xE0 ... ( \xE4\xE0 / \xED\xE5\xF2 )",
+    {"russian blank and list",
+     204,
+     "\xC4\xE0 ... ( \xE4\xE0 / \xED\xE5\xF2 )",
      {label("\xC4\xE0"), blank, list({"\xE4\xE0", "\xED\xE5\xF2"})}},
     {"trailing spaces after a word", 0, "see  ", {label("see"), label("")}},
     {"trailing spaces after a blank", 0, "...  ", {blank, label("")}},

@@ -22,8 +22,14 @@ const SetListCase Cases[] = {
     {"three lines", "a\r\nA\r\nb\r\n", {{"a", "A"}, {"b", ""}}},
     {"trailing empty line", "a\r\nA\r\n\r\n", {{"a", "A"}, {"", ""}}},
     {"LF-only line ends", "a\nA\nb\nB\n", {{"a\nA\nb\nB\n", ""}}},
-    {"0x1A ends the list", "a\r\nA\r\n\x1A" "b\r\nB\r\n", {{"a", "A"}}},
-    {"0x1A inside an entry", "a\r\nA\x1A" "B\r\nb\r\nB\r\n", {{"a", "A"}}},
+    {"0x1A ends the list",
+     "a\r\nA\r\n\x1A"
+     "b\r\nB\r\n",
+     {{"a", "A"}}},
+    {"0x1A inside an entry",
+     "a\r\nA\x1A"
+     "B\r\nb\r\nB\r\n",
+     {{"a", "A"}}},
     {"empty", "", {}},
     {"lines taken as they stand", "  sp ace \r\n\t x\r\n", {{"  sp ace ", "\t x"}}},
 };

@@ -40,8 +40,14 @@ const LinesCase Cases[] = {
     {"only the first LF after CR belongs to the end", "a\r\n\nb", {"a", "\nb"}},
     {"empty lines count", "\r\n\r\nx\r\n", {"", "", "x"}},
     {"CR CR gives an empty line", "a\r\rb", {"a", "", "b"}},
-    {"0x1A ends the file", "a\r\nb\x1A" "c\r\nd\r\n", {"a", "b"}},
-    {"0x1A at the start", "\x1A" "abc", {}},
+    {"0x1A ends the file",
+     "a\r\nb\x1A"
+     "c\r\nd\r\n",
+     {"a", "b"}},
+    {"0x1A at the start",
+     "\x1A"
+     "abc",
+     {}},
     {"0x1A after a line end", "a\r\n\x1A\r\nb", {"a"}},
     {"other control bytes are text", "\t\x01\x7F\x00x\r\n"s, {"\t\x01\x7F\x00x"s}},
     {"high bytes are text", "\xB1\xBE\xCE\xC4\r\n", {"\xB1\xBE\xCE\xC4"}},
@@ -61,7 +67,9 @@ TEST(TextLines, NoLengthLimit)
 
 TEST(TextLines, ReadingPastTheEndYieldsEmptyLines)
 {
-    for (std::string_view bytes : {std::string_view(""), std::string_view("a\r\n"), std::string_view("a\x1A" "b\r\n")}) {
+    for (std::string_view bytes : {std::string_view(""), std::string_view("a\r\n"),
+                                   std::string_view("a\x1A"
+                                                    "b\r\n")}) {
         TextLineReader reader(bytes);
         while (!reader.atEnd())
             reader.readLine();

@@ -31,9 +31,15 @@ const std::vector<SplitCase> CharCases = {
     {"a", "a", ""},
     {"ab", "a", "b"},
     {" x", " ", "x"},
-    {"\xB1", "\xB1", ""},               // a lone lead byte
-    {"\xB1\xBE" "a", "\xB1\xBE", "a"},  // a GB2312 character, then a
-    {"\xB1" "a", "\xB1" "a", ""},       // two bytes whatever the second one is
+    {"\xB1", "\xB1", ""}, // a lone lead byte
+    {"\xB1\xBE"
+     "a",
+     "\xB1\xBE", "a"}, // a GB2312 character, then a
+    {"\xB1"
+     "a",
+     "\xB1"
+     "a",
+     ""}, // two bytes whatever the second one is
     {"\xA1\xAD...", "\xA1\xAD", "..."},
     {"a\xB1\xBE", "a", "\xB1\xBE"},
 };

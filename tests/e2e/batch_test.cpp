@@ -33,7 +33,8 @@ protected:
         initRecord(answers);
         answers.records[1].choice = 1;
         answers.records[1].blanks[1] = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("锂离子电池")).bytes;
-        answers.records[1].blanks[2] = "Gr\xF6\xDF" "e";
+        answers.records[1].blanks[2] = "Gr\xF6\xDF"
+                                       "e";
         answers.records[1].combos[1] = 2;
         answers.priInsert[2] = CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("首先")).bytes;
         writeFile(QStringLiteral("answers.ini"), writeCustomTemplate(answers));
@@ -149,7 +150,7 @@ struct BadRun
 {
     const char *name;
     Options changes;
-    const char *message;             ///< a part of the one line on stderr
+    const char *message;              ///< a part of the one line on stderr
     void (*prepare)(const QDir &dir); ///< makes the start directory ready, if needed
 };
 
@@ -200,16 +201,16 @@ const BadRun BadRuns[] = {
      {{option("batch"), option("empty.ini")}},
      "malformed answers file",
      [](const QDir &dir) { writeTo(dir, "empty.ini", ""); }},
-    {"OutputNeitherRtfNorTxt", {{option("output"), option("out.doc")}}, "must end in .rtf, .odt, .pdf, .txt, .tex or .md", nullptr},
+    {"OutputNeitherRtfNorTxt",
+     {{option("output"), option("out.doc")}},
+     "must end in .rtf, .odt, .pdf, .txt, .tex or .md",
+     nullptr},
     {"OutputInAMissingFolder", {{option("output"), option("nofolder/out.rtf")}}, "nofolder", nullptr},
     {"OutputIsAFolder",
      {{option("output"), option("taken.txt")}},
      "taken.txt",
      [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(option("taken.txt"))); }},
-    {"OutputBelowAFile",
-     {{option("output"), option("answers.ini/out.rtf")}},
-     "answers.ini",
-     nullptr},
+    {"OutputBelowAFile", {{option("output"), option("answers.ini/out.rtf")}}, "answers.ini", nullptr},
     {"NoOutputOption", {{option("output"), QString()}}, "--batch needs --output", nullptr},
     {"NoSetOption", {{option("set"), QString()}}, "--batch needs --set", nullptr},
     {"BatchOptionWithoutBatch", {{option("batch"), QString()}}, "--set is used with --batch only", nullptr},

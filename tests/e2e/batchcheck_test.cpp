@@ -26,11 +26,13 @@ protected:
     void SetUp() override
     {
         write(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
-        writeLibrary("french", ANSI_CHARSET, {"Test-FR", "Question 1 Quel est le but ?",
-                                              "Choice 1 Afin de ... , nous proposons une m\u00E9thode .",
-                                              "Question 2 Mots-cl\u00E9s", "Choice 1 ..."});
-        writeLibrary("english", ANSI_CHARSET, {"Test-EN", "Question 1 What is the aim?", "Choice 1 We aim to ... .",
-                                               "Question 2 Key words", "Choice 1 ..."});
+        writeLibrary("french", ANSI_CHARSET,
+                     {"Test-FR", "Question 1 Quel est le but ?",
+                      "Choice 1 Afin de ... , nous proposons une m\u00E9thode .", "Question 2 Mots-cl\u00E9s",
+                      "Choice 1 ..."});
+        writeLibrary("english", ANSI_CHARSET,
+                     {"Test-EN", "Question 1 What is the aim?", "Choice 1 We aim to ... .", "Question 2 Key words",
+                      "Choice 1 ..."});
         WorkingState answers;
         initRecord(answers);
         answers.records[1].blanks[1] = "expliquer";
@@ -103,8 +105,8 @@ TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)
 
     // Checked after tidying, the findings left are those tidy leaves to the writer; the
     // elided "d’expliquer" is one word.
-    const ProgramRun checked =
-        run({QStringLiteral("--tidy"), QStringLiteral("--check"), QStringLiteral("--output"), QStringLiteral("out.rtf")});
+    const ProgramRun checked = run(
+        {QStringLiteral("--tidy"), QStringLiteral("--check"), QStringLiteral("--output"), QStringLiteral("out.rtf")});
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(checked.output.toStdString(), "french: keywords: 2 key words, 3 to 8 expected\n"
                                             "french: length: 6 words (target at most 249)\n"
@@ -114,9 +116,9 @@ TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)
 
 TEST_F(BatchCheck, FailuresStayOneLineOnStandardError)
 {
-    const ProgramRun result = runProgram({QStringLiteral("--batch"), QStringLiteral("missing.ini"), QStringLiteral("--set"),
-                                          QStringLiteral("set"), QStringLiteral("--primary"), QStringLiteral("french"),
-                                          QStringLiteral("--check")},
+    const ProgramRun result = runProgram({QStringLiteral("--batch"), QStringLiteral("missing.ini"),
+                                          QStringLiteral("--set"), QStringLiteral("set"), QStringLiteral("--primary"),
+                                          QStringLiteral("french"), QStringLiteral("--check")},
                                          m_dir.path());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, QString());

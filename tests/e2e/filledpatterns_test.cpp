@@ -155,7 +155,8 @@ protected:
             const PageElement &next = elements[i + 1];
             const QString lastWord = elements[i].text.section(u' ', -1);
             if ((language == French || language == Spanish) && next.kind == PageElement::Blank
-                && QStringList{QStringLiteral("de"), QStringLiteral("à"), QStringLiteral("a")}.contains(lastWord, Qt::CaseInsensitive)
+                && QStringList{QStringLiteral("de"), QStringLiteral("à"), QStringLiteral("a")}.contains(
+                    lastWord, Qt::CaseInsensitive)
                 && !allowed(language, pageText(elements, i + 1)))
                 faults += QStringLiteral("\"%1\" before a blank").arg(lastWord);
             if (language == English && next.kind == PageElement::List && (lastWord == u"a" || lastWord == u"A")) {
@@ -210,8 +211,8 @@ protected:
                         faults += QStringLiteral("a space next to Chinese or Japanese text");
                     for (const QString &fault : faults)
                         ADD_FAILURE() << where << " question " << q << " pattern " << p + 1 << ": "
-                                      << fault.toStdString() << "\n  " << pageText(elements, -1).toStdString()
-                                      << "\n  " << sentence.toStdString();
+                                      << fault.toStdString() << "\n  " << pageText(elements, -1).toStdString() << "\n  "
+                                      << sentence.toStdString();
                 }
             }
         }

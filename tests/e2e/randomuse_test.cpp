@@ -101,10 +101,11 @@ protected:
         for (int i = 1; i <= 5; ++i)
             english.push_back("Sample: sample " + std::to_string(i));
         for (const std::string &pattern :
-             {repeated("w ... ", 35), repeated("w ( a / b ) ", 18), std::string("( 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 / 9 / 10 ) end"),
-              repeated("w ( a ) ", 70), std::string("open ( list / never closed"), std::string(),
-              std::string("a , b ; c : d . ... , end  "), repeated("word ", 80), std::string("... ..."),
-              std::string("( x / y ) ( z / w )"), std::string("eleventh pattern")})
+             {repeated("w ... ", 35), repeated("w ( a / b ) ", 18),
+              std::string("( 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 / 9 / 10 ) end"), repeated("w ( a ) ", 70),
+              std::string("open ( list / never closed"), std::string(), std::string("a , b ; c : d . ... , end  "),
+              repeated("word ", 80), std::string("... ..."), std::string("( x / y ) ( z / w )"),
+              std::string("eleventh pattern")})
             english.push_back("Choice 1 " + pattern);
         for (int q = 2; q <= 18; ++q) {
             english.push_back("Question " + std::to_string(q) + " Question " + std::to_string(q) + "?");
@@ -115,7 +116,8 @@ protected:
         writeLibrary("chinese", GB2312_CHARSET,
                      {"Edge-ZH", "Question 1 甲？", "Choice 1 甲…乙(丙/丁)。", "Choice 2 …………", "Question 2 乙？",
                       "Choice 1 (一/二/三", "Question 3 关键词", "Choice 1 关键词：…"});
-        writeLibrary("russian", RUSSIAN_CHARSET, {"Edge-RU", "Question 1 Ключевые слова", "Choice 1 Ключ ... ( да / нет )"});
+        writeLibrary("russian", RUSSIAN_CHARSET,
+                     {"Edge-RU", "Question 1 Ключевые слова", "Choice 1 Ключ ... ( да / нет )"});
         writeLibrary("french", ANSI_CHARSET, {});
     }
 };

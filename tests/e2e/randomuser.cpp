@@ -38,9 +38,9 @@ const char *const NotSaved = "文件尚未保存。| File not yet saved.";
 
 /// Texts a person might type: each code page's letters, characters that some code pages
 /// cannot hold, punctuation that patterns treat specially, spaces.
-const char *const Texts[] = {"abc",     "Größe",  "café",  "Привет мир", "中文字符", "データ", "€", "🙂",
-                             "a , b",   ",",      ".",     "...",        "…",        "( x / y )", "  ", "ё",
-                             "señal",   "œuvre",  "key; word", "1,5 %", "\"quoted\"", "Ж", "漢", "x"};
+const char *const Texts[] = {"abc",   "Größe", "café",      "Привет мир", "中文字符",   "データ",    "€",  "🙂",
+                             "a , b", ",",     ".",         "...",        "…",          "( x / y )", "  ", "ё",
+                             "señal", "œuvre", "key; word", "1,5 %",      "\"quoted\"", "Ж",         "漢", "x"};
 
 std::vector<std::string> linesOf(const RichLineEditor &editor)
 {
@@ -201,7 +201,8 @@ void RandomUser::pickLanguage()
 {
     const bool primary = chance(50);
     const int language = below(LanguageCount);
-    logAction(QStringLiteral("pick %1 language %2").arg(primary ? QStringLiteral("primary") : QStringLiteral("secondary"))
+    logAction(QStringLiteral("pick %1 language %2")
+                  .arg(primary ? QStringLiteral("primary") : QStringLiteral("secondary"))
                   .arg(language));
     pickWithKeyboard(primary ? MainForm->primaryList() : MainForm->secondaryList(), language);
 }
@@ -211,8 +212,8 @@ void RandomUser::librariesLoaded()
     // Errors of loading are shown in the error box.
     m_errorsAllowed = true;
     const std::string &folder = state.setDirs[size_t(std::max(mainList("cbTemplate")->currentIndex(), 0))];
-    static const std::set<std::string> shippedSets = {"article", "thesis", "structured", "review", "engineering",
-                                                      "humanities"};
+    static const std::set<std::string> shippedSets
+        = {"article", "thesis", "structured", "review", "engineering", "humanities"};
     m_shippedSetLoaded = shippedSets.contains(folder);
     if (!Generator->isVisible())
         m_modeChangedUnderWizard = false;
@@ -221,7 +222,8 @@ void RandomUser::librariesLoaded()
 void RandomUser::newAbstract()
 {
     const bool button = chance(50);
-    logAction(QStringLiteral("new abstract from the %1").arg(button ? QStringLiteral("tool bar") : QStringLiteral("menu")));
+    logAction(
+        QStringLiteral("new abstract from the %1").arg(button ? QStringLiteral("tool bar") : QStringLiteral("menu")));
     librariesLoaded();
     if (button)
         User::click(MainForm->findChild<QWidget *>(QStringLiteral("btnNew")));
@@ -255,7 +257,8 @@ void RandomUser::openTemplate()
     if (!readable || m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size() > m_errors)
         return;
     const TemplateAnswers expected = readCustomTemplate(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (expected.records != state.records || expected.priInsert != state.priInsert || expected.secInsert != state.secInsert)
+    if (expected.records != state.records || expected.priInsert != state.priInsert
+        || expected.secInsert != state.secInsert)
         m_promises << QStringLiteral("the opened template's answers are not the file's");
     if (!Generator->isVisible() || state.qNo != 1)
         m_promises << QStringLiteral("the wizard does not start at question 1 after Open template (%1, question %2)")
@@ -316,7 +319,8 @@ void RandomUser::print()
     m_dialogs.queuePrint(accept);
     User::menu("Print1");
     if (fileBytes(QStringLiteral("print.pdf")).startsWith("%PDF") != accept)
-        m_promises << QStringLiteral("printing %1 a document").arg(accept ? QStringLiteral("gave no") : QStringLiteral("gave"));
+        m_promises << QStringLiteral("printing %1 a document")
+                          .arg(accept ? QStringLiteral("gave no") : QStringLiteral("gave"));
 }
 
 void RandomUser::editAbstract()
@@ -360,14 +364,16 @@ void RandomUser::editAbstract()
 
 void RandomUser::exitAndReopen()
 {
-    const QMessageBox::StandardButton answer = std::array{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}[size_t(below(3))];
+    const QMessageBox::StandardButton answer
+        = std::array{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}[size_t(below(3))];
     const bool mayClose = state.saved || answer == QMessageBox::Yes;
     logAction(QStringLiteral("exit, answering %1").arg(int(answer), 0, 16));
     if (!state.saved)
         m_dialogs.queueConfirm(answer);
     User::menu("Exit1");
     if (MainForm->isVisible() == mayClose)
-        m_promises << QStringLiteral("Exit %1 the main window").arg(mayClose ? QStringLiteral("kept") : QStringLiteral("closed"));
+        m_promises << QStringLiteral("Exit %1 the main window")
+                          .arg(mayClose ? QStringLiteral("kept") : QStringLiteral("closed"));
     if (!MainForm->isVisible()) {
         logAction(QStringLiteral("reopen the main window"));
         QTimer::singleShot(0, AboutBox, &QWidget::hide);
@@ -456,7 +462,9 @@ void RandomUser::next()
 {
     // Now and then a person goes on to the key words in one go.
     const bool toTheEnd = chance(15);
-    logAction(QStringLiteral("next on question %1%2").arg(state.qNo).arg(toTheEnd ? QStringLiteral(" to the end") : QString()));
+    logAction(QStringLiteral("next on question %1%2")
+                  .arg(state.qNo)
+                  .arg(toTheEnd ? QStringLiteral(" to the end") : QString()));
     for (;;) {
         m_questionBefore = state.qNo;
         m_page = currentPage();
@@ -471,7 +479,8 @@ void RandomUser::next()
 void RandomUser::skipOrBack()
 {
     const bool skip = chance(40);
-    logAction(QStringLiteral("%1 on question %2").arg(skip ? QStringLiteral("skip") : QStringLiteral("back")).arg(state.qNo));
+    logAction(
+        QStringLiteral("%1 on question %2").arg(skip ? QStringLiteral("skip") : QStringLiteral("back")).arg(state.qNo));
     m_page = currentPage();
     User::click(wizardControl(skip ? "btSkip" : "btBack"));
     // Back reads the page back as Next does; Skip leaves the answers as they were.
@@ -498,13 +507,14 @@ void RandomUser::typeInsertion()
     QWidget *editor = Insertion->findChild<QWidget *>(primary ? QStringLiteral("pEditor") : QStringLiteral("sEditor"));
     if (chance(20)) {
         // The clipboard holds what Copy put there: lines of the abstract.
-        logAction(QStringLiteral("paste in the %1 insertion").arg(primary ? QStringLiteral("primary") : QStringLiteral("secondary")));
+        logAction(QStringLiteral("paste in the %1 insertion")
+                      .arg(primary ? QStringLiteral("primary") : QStringLiteral("secondary")));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         return;
     }
     const QString text = randomText();
-    logAction(QStringLiteral("type %1 in the %2 insertion").arg(quoted(text), primary ? QStringLiteral("primary")
-                                                                                       : QStringLiteral("secondary")));
+    logAction(QStringLiteral("type %1 in the %2 insertion")
+                  .arg(quoted(text), primary ? QStringLiteral("primary") : QStringLiteral("secondary")));
     User::type(editor, text);
 }
 
@@ -598,10 +608,14 @@ void RandomUser::checkRecord(QStringList &broken) const
     choices.insert(choices.end(), m_page.secondary.choices.begin(), m_page.secondary.choices.end());
     for (size_t k = 0; k < blanks.size() && k < size_t(MaxBlanks); ++k)
         if (record.blanks[int(k) + 1] != blanks[k])
-            return void(broken << QStringLiteral("blank %1 of question %2 is not stored as typed").arg(k + 1).arg(m_page.question));
+            return void(
+                broken
+                << QStringLiteral("blank %1 of question %2 is not stored as typed").arg(k + 1).arg(m_page.question));
     for (size_t k = 0; k < choices.size() && k < size_t(MaxCombos); ++k)
         if (record.combos[int(k) + 1] != choices[k])
-            return void(broken << QStringLiteral("list %1 of question %2 is not stored as picked").arg(k + 1).arg(m_page.question));
+            return void(
+                broken
+                << QStringLiteral("list %1 of question %2 is not stored as picked").arg(k + 1).arg(m_page.question));
 }
 
 void RandomUser::checkWizard(QStringList &broken) const
@@ -626,9 +640,9 @@ void RandomUser::checkWizard(QStringList &broken) const
     int lists = 0;
     for (int i = 1; i <= form.activeCount; ++i) {
         const anActive entry = form.actives[i];
-        const int count = entry.kind == anActive::Blank ? form.blankCount
+        const int count = entry.kind == anActive::Blank  ? form.blankCount
                           : entry.kind == anActive::List ? form.comboCount
-                                                          : form.labelCount;
+                                                         : form.labelCount;
         if (entry.index < 1 || entry.index > count)
             return void(broken << QStringLiteral("entry %1 of the placed controls names no placed control").arg(i));
         (entry.kind == anActive::Blank ? blanks : entry.kind == anActive::List ? lists : labels) += 1;

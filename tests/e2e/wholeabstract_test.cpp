@@ -129,8 +129,8 @@ protected:
                 insertText(written);
             User::click(controlOf(Generator, "btNext"));
             const int s = state.records[q].choice;
-            written.expected.priSentence[q] =
-                expectedSentence(charsetOf(m_primary), state.priTemplate.questions[q].choices[s + 1], written.primary[q]);
+            written.expected.priSentence[q] = expectedSentence(
+                charsetOf(m_primary), state.priTemplate.questions[q].choices[s + 1], written.primary[q]);
             EXPECT_EQ(state.priSentence[q], written.expected.priSentence[q]) << "question " << q;
             if (m_secondary >= 0) {
                 written.expected.secSentence[q] = expectedSentence(
@@ -301,10 +301,10 @@ TEST_P(WholeAbstract, WrittenSavedReopenedAndTurnedOutByTheBatchMode)
     EXPECT_EQ(readBytes(QStringLiteral("again.doc")), rtf);
 
     // The batch mode turns the same answers into the same document.
-    QStringList arguments{QStringLiteral("--batch"), path(QStringLiteral("answers.ini")), QStringLiteral("--set"),
-                          QString::fromLatin1(GetParam().set), QStringLiteral("--primary"),
-                          QString::fromLatin1(GetParam().primary), QStringLiteral("--output"),
-                          path(QStringLiteral("batch.rtf"))};
+    QStringList arguments{QStringLiteral("--batch"),   path(QStringLiteral("answers.ini")),
+                          QStringLiteral("--set"),     QString::fromLatin1(GetParam().set),
+                          QStringLiteral("--primary"), QString::fromLatin1(GetParam().primary),
+                          QStringLiteral("--output"),  path(QStringLiteral("batch.rtf"))};
     if (GetParam().secondary)
         arguments << QStringLiteral("--secondary") << QString::fromLatin1(GetParam().secondary);
     const ProgramRun batch = runProgram(arguments, m_startDir.path());

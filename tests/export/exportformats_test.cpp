@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/abstractsections.h"
-#include "export/exportformats.h"
 #include "export/exportdocument.h"
+#include "export/exportformats.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,14 @@ TEST(AbstractSections, SplitsTheAbstractByLanguageWithItsKeywordsLine)
                           {English, ""},
                           {English, "    Key words: vitamin D; bone density"}});
     const QList<AbstractSection> expected = {
-        {Chinese, {QString::fromUtf8("本文研究了维生素D的作用。")}, QString::fromUtf8("关键词："), QString::fromUtf8("维生素D；骨密度")},
-        {English, {QStringLiteral("We studied vitamin D.")}, QStringLiteral("Key words:"), QStringLiteral("vitamin D; bone density")},
+        {Chinese,
+         {QString::fromUtf8("本文研究了维生素D的作用。")},
+         QString::fromUtf8("关键词："),
+         QString::fromUtf8("维生素D；骨密度")},
+        {English,
+         {QStringLiteral("We studied vitamin D.")},
+         QStringLiteral("Key words:"),
+         QStringLiteral("vitamin D; bone density")},
     };
     EXPECT_EQ(abstractSections(document), expected);
 }
@@ -38,8 +44,10 @@ TEST(AbstractSections, KeepsParagraphsTheUserAddedAndTextOfNoLanguage)
                           {French, "Une note après les mots-clés."}});
     const QList<AbstractSection> expected = {
         {-1, {QStringLiteral("A title typed first")}, {}, {}},
-        {French, {QString::fromUtf8("Nous avons étudié l’effet."), QString::fromUtf8("Une phrase ajoutée.")},
-         QString::fromUtf8("Mots-clés\u00a0:"), QString::fromUtf8("vitamine D")},
+        {French,
+         {QString::fromUtf8("Nous avons étudié l’effet."), QString::fromUtf8("Une phrase ajoutée.")},
+         QString::fromUtf8("Mots-clés\u00a0:"),
+         QString::fromUtf8("vitamine D")},
         {French, {QString::fromUtf8("Une note après les mots-clés.")}, {}, {}},
     };
     EXPECT_EQ(abstractSections(document), expected);
@@ -49,7 +57,8 @@ TEST(PlainText, KeepsNoBreakSpacesAndEndsEachLineInLF)
 {
     QTextDocument document;
     writeLines(document, {{French, "    Objectif\u00a0: l’effet"}, {French, ""}, {French, "fin"}});
-    EXPECT_EQ(plainTextBytes(document), QByteArray("    Objectif\xc2\xa0: l\xe2\x80\x99" "effet\n\nfin\n"));
+    EXPECT_EQ(plainTextBytes(document), QByteArray("    Objectif\xc2\xa0: l\xe2\x80\x99"
+                                                   "effet\n\nfin\n"));
 }
 
 struct TypeCase

@@ -96,14 +96,16 @@ TEST(OfficeReader, PopplerReadsThePdfsPagesAndText)
     const QString onePage = dir.filePath(QStringLiteral("one.pdf"));
     ASSERT_EQ(exportPdf(document, onePage, QStringLiteral("Abstract")), std::nullopt);
     EXPECT_TRUE(output("pdfinfo", {onePage}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    EXPECT_TRUE(output("pdftotext", {onePage, QStringLiteral("-")}).contains(QStringLiteral("First line of the abstract.")));
+    EXPECT_TRUE(
+        output("pdftotext", {onePage, QStringLiteral("-")}).contains(QStringLiteral("First line of the abstract.")));
 
     // Enough lines for several pages: each comes out, and the pages are counted.
     for (int line = 1; line <= 150; ++line)
         cursor.insertText(QStringLiteral("\nLine number %1 of a long abstract.").arg(line), format);
     const QString pages = dir.filePath(QStringLiteral("pages.pdf"));
     ASSERT_EQ(exportPdf(document, pages, QStringLiteral("Abstract")), std::nullopt);
-    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(output("pdfinfo", {pages}));
+    const QRegularExpressionMatch count
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(output("pdfinfo", {pages}));
     ASSERT_TRUE(count.hasMatch());
     EXPECT_GE(count.captured(1).toInt(), 3);
     const QString text = output("pdftotext", {pages, QStringLiteral("-")});

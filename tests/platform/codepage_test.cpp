@@ -15,12 +15,16 @@ struct RoundTrip
 
 const RoundTrip RoundTrips[] = {
     {ANSI_CHARSET, "Caf\u00E9 na\u00EFve \u20AC 5", "Caf\xE9 na\xEFve \x80 5"},
-    {ANSI_CHARSET, "Stra\u00DFe \u00FC\u00F6\u00E4 \u00BFQu\u00E9?", "Stra\xDF" "e \xFC\xF6\xE4 \xBFQu\xE9?"},
+    {ANSI_CHARSET, "Stra\u00DFe \u00FC\u00F6\u00E4 \u00BFQu\u00E9?",
+     "Stra\xDF"
+     "e \xFC\xF6\xE4 \xBFQu\xE9?"},
     {RUSSIAN_CHARSET, "\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440",
      "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0"},
     {RUSSIAN_CHARSET, "\u0401\u0451 \u2116", "\xA8\xB8 \xB9"},
     {GB2312_CHARSET, "\u4E2D\u6587\u6458\u8981", "\xD6\xD0\xCE\xC4\xD5\xAA\xD2\xAA"},
-    {GB2312_CHARSET, "\u5173\u952E\u8BCD\uFF1AAbc", "\xB9\xD8\xBC\xFC\xB4\xCA\xA3\xBA" "Abc"},
+    {GB2312_CHARSET, "\u5173\u952E\u8BCD\uFF1AAbc",
+     "\xB9\xD8\xBC\xFC\xB4\xCA\xA3\xBA"
+     "Abc"},
     {GB2312_CHARSET, "\u6492\u7075 \u00B7 \u2014", "\xC8\xF6\xC1\xE9 \xA1\xA4 \xA1\xAA"},
 };
 

@@ -54,8 +54,9 @@ TEST(RtfReader, RecognisesRtfByItsHeader)
         QByteArrayView bytes;
         bool rtf;
     } cases[] = {
-        {"{\\rtf1\\ansi x}", true}, {" \r\n\t{\\rtf", true}, {"{\\rtf", true}, {"{\\rt", false},
-        {"rtf1", false},            {"", false},             {"x{\\rtf1}", false}, {"{ \\rtf1}", false},
+        {"{\\rtf1\\ansi x}", true}, {" \r\n\t{\\rtf", true}, {"{\\rtf", true},
+        {"{\\rt", false},           {"rtf1", false},         {"", false},
+        {"x{\\rtf1}", false},       {"{ \\rtf1}", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toByteArray().toStdString());
@@ -98,10 +99,10 @@ TEST(RtfReader, ReadsCharacterFormatting)
 
 TEST(RtfReader, DecodesBytesByTheFontsCharacterSet)
 {
-    const auto document = readDocument(
-        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset134 \'cb\'ce\'cc\'e5;})"
-        R"({\f1\fswiss\fcharset204 Arial Cyr;}{\f2\fswiss\fcharset0 Arial;}})"
-        R"(\f0\'d6\'d0\'ce\'c4\f1 \'cf\'f0\'e8\'e2\'e5\'f2\f2  caf\'e9})");
+    const auto document
+        = readDocument(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset134 \'cb\'ce\'cc\'e5;})"
+                       R"({\f1\fswiss\fcharset204 Arial Cyr;}{\f2\fswiss\fcharset0 Arial;}})"
+                       R"(\f0\'d6\'d0\'ce\'c4\f1 \'cf\'f0\'e8\'e2\'e5\'f2\f2  caf\'e9})");
     const std::vector<RunInfo> expected = {
         {0, utf8("中文"), utf8("宋体"), GB2312_CHARSET, 12},
         {0, utf8("Привет"), QStringLiteral("Arial Cyr"), RUSSIAN_CHARSET, 12},
@@ -118,14 +119,17 @@ TEST(RtfReader, ReadsTheCodePagesOfOtherCharacterSets)
         const char *bytes;
         const char *text;
     } cases[] = {
-        {128, R"(\'82\'a0\'8a\'bf)", "あ漢"},   {136, R"(\'a4\'a4\'a4\'e5)", "中文"},
-        {238, R"(\'b9\'e6)", "ąć"},          {161, R"(\'e1\'e2)", "αβ"},
-        {2, R"(\'b7)", "·"},                  {255, R"(\'e9)", "é"},
+        {128, R"(\'82\'a0\'8a\'bf)", "あ漢"},
+        {136, R"(\'a4\'a4\'a4\'e5)", "中文"},
+        {238, R"(\'b9\'e6)", "ąć"},
+        {161, R"(\'e1\'e2)", "αβ"},
+        {2, R"(\'b7)", "·"},
+        {255, R"(\'e9)", "é"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.charset);
-        const QByteArray rtf = R"({\rtf1{\fonttbl{\f0\fcharset)" + QByteArray::number(c.charset) + R"( Face;}}\f0 )"
-                               + c.bytes + '}';
+        const QByteArray rtf
+            = R"({\rtf1{\fonttbl{\f0\fcharset)" + QByteArray::number(c.charset) + R"( Face;}}\f0 )" + c.bytes + '}';
         const auto document = readDocument(rtf);
         const std::vector<RunInfo> runs = documentRuns(*document);
         ASSERT_EQ(runs.size(), 1u);
@@ -151,7 +155,10 @@ TEST(RtfReader, JoinsTheBytesOfADoubleByteCharacter)
 {
     // A GBK trail byte may be a printable ASCII character, even a brace or a backslash.
     EXPECT_EQ(textOf(R"({\rtf1\ansicpg936 \'81@\'d6\'d0\'95\{\'81\\})"), utf8("\u4E02\u4E2D\u664E\u4E57"));
-    EXPECT_EQ(textOf(R"({\rtf1{\fonttbl{\f0\fcharset134 SimSun;}}\f0 \'d6)" "\r\n" R"(\'d0})"), utf8("中"));
+    EXPECT_EQ(textOf(R"({\rtf1{\fonttbl{\f0\fcharset134 SimSun;}}\f0 \'d6)"
+                     "\r\n"
+                     R"(\'d0})"),
+              utf8("中"));
 }
 
 TEST(RtfReader, TakesTheDocumentsCodePageForFontsWithoutACharacterSet)
@@ -226,8 +233,16 @@ TEST(RtfReader, ReadsControlSymbolsAndSpecialCharacters)
         {R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})", "—–•‘’“”"},
         {R"({\rtf1 a\tab b\line c})", "a\tb\u2028c"},
         {R"({\rtf1\b bold\b0  two  spaces})", "bold two  spaces"},
-        {R"({\rtf1 line)" "\r\n" R"(joined})", "linejoined"},
-        {R"({\rtf1 ctrl)" "\x01\x1A" R"( and tab)" "\t" R"(ok})", "ctrl and tab\tok"},
+        {R"({\rtf1 line)"
+         "\r\n"
+         R"(joined})",
+         "linejoined"},
+        {R"({\rtf1 ctrl)"
+         "\x01\x1A"
+         R"( and tab)"
+         "\t"
+         R"(ok})",
+         "ctrl and tab\tok"},
         {R"({\rtf1 x\'zz\'4y})", "xzzy"},
         {R"({\rtf1 a\-5b})", "a\u00AD5b"},
         {R"({\rtf1 a\fs-b})", "a-b"},
@@ -236,7 +251,9 @@ TEST(RtfReader, ReadsControlSymbolsAndSpecialCharacters)
 
 TEST(RtfReader, EndsParagraphs)
 {
-    const auto document = readDocument(R"({\rtf1 one\par two\par\par four\)" "\n" R"(five\sect six\page seven})");
+    const auto document = readDocument(R"({\rtf1 one\par two\par\par four\)"
+                                       "\n"
+                                       R"(five\sect six\page seven})");
     EXPECT_EQ(blockTexts(*document),
               (QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(), QStringLiteral("four"),
                            QStringLiteral("five"), QStringLiteral("six"), QStringLiteral("seven")}));
@@ -244,8 +261,8 @@ TEST(RtfReader, EndsParagraphs)
 
 TEST(RtfReader, ReadsParagraphFormatting)
 {
-    const auto document =
-        readDocument(R"({\rtf1\pard\qc\li300\ri150\fi-150\sb120\sa240 centred\par\pard right\qr\par\pard plain})");
+    const auto document
+        = readDocument(R"({\rtf1\pard\qc\li300\ri150\fi-150\sb120\sa240 centred\par\pard right\qr\par\pard plain})");
     const QTextBlockFormat first = document->begin().blockFormat();
     EXPECT_EQ(first.alignment(), Qt::AlignHCenter);
     EXPECT_DOUBLE_EQ(first.leftMargin(), 20);
@@ -275,8 +292,9 @@ TEST(RtfReader, ReadsAWordProcessorsDocument)
         R"({\field{\*\fldinst {HYPERLINK "http://example.org/"}}{\fldrslt {\ul\cf2 link}}}\tab)"
         R"({\*\shppict{\pict{\*\picprop}\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8\bin4 {}\}}}\par)"
         R"({\pntext\f0 1.\tab}\pard\fi-360\li720 item\par{\*\themedata 504b0304}})");
-    EXPECT_EQ(blockTexts(*document),
-              (QStringList{utf8("摘要：本文Ан" "link\t"), utf8("1.\titem"), QString()}));
+    EXPECT_EQ(blockTexts(*document), (QStringList{utf8("摘要：本文Ан"
+                                                       "link\t"),
+                                                  utf8("1.\titem"), QString()}));
     const std::vector<RunInfo> runs = documentRuns(*document);
     ASSERT_GE(runs.size(), 3u);
     EXPECT_EQ(runs[0].face, utf8("宋体"));
@@ -298,7 +316,8 @@ TEST(RtfReader, ScopesFormattingByGroup)
         const char *text;
         bool bold;
         bool italic;
-    } expected[] = {{"a", false, false}, {"b", true, false}, {"c", true, true}, {"d", true, false}, {"e", false, false}};
+    } expected[]
+        = {{"a", false, false}, {"b", true, false}, {"c", true, true}, {"d", true, false}, {"e", false, false}};
     for (size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].text, utf8(expected[i].text));
         EXPECT_EQ(runs[i].bold, expected[i].bold);
@@ -335,10 +354,10 @@ TEST(RtfReader, KeepsWhatATruncatedOrUnbalancedDocumentHolds)
 // Every prefix of a real document reads without harm.
 TEST(RtfReader, ReadsEveryPrefixOfADocument)
 {
-    const QByteArray rtf =
-        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset134 \'cb\'ce\'cc\'e5;}})"
-        R"({\colortbl;\red0\green0\blue128;}{\*\generator x;}\pard\qc\plain\f0\fs20 {\f1\fs22\cf1\b\uc2 \u20013\'d6\'d0})"
-        R"({\f0 a\tab b\line c}\par{\pict\bin2 {}}\u-10179?\u-8704?\par})";
+    const QByteArray rtf
+        = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset134 \'cb\'ce\'cc\'e5;}})"
+          R"({\colortbl;\red0\green0\blue128;}{\*\generator x;}\pard\qc\plain\f0\fs20 {\f1\fs22\cf1\b\uc2 \u20013\'d6\'d0})"
+          R"({\f0 a\tab b\line c}\par{\pict\bin2 {}}\u-10179?\u-8704?\par})";
     for (qsizetype length = 0; length <= rtf.size(); ++length) {
         QTextDocument document;
         QTextCursor cursor(&document);

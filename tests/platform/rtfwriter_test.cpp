@@ -141,7 +141,8 @@ TEST(RtfWriter, SetsTheSkipCountForEachCharacter)
 {
     const auto editor = editorOf({{attributesOf("宋体", 11, GB2312_CHARSET), "中\u0E01文"}});
     const QByteArray rtf = writeRtf(*editor->document());
-    EXPECT_TRUE(rtf.contains(R"({\f1\fs22\cf1 \uc2\u20013\'d6\'d0\uc1\u3585?\uc2\u25991\'ce\'c4})")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(R"({\f1\fs22\cf1 \uc2\u20013\'d6\'d0\uc1\u3585?\uc2\u25991\'ce\'c4})"))
+        << rtf.toStdString();
 }
 
 TEST(RtfWriter, WritesParagraphFormatting)

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
     testing::Values(ArgumentsCase{"Help", {QStringLiteral("--help")}, 0, "Usage:", ""},
                     ArgumentsCase{"ShortHelp", {QStringLiteral("-h")}, 0, "--version", ""},
-                    ArgumentsCase{"Version", {QStringLiteral("--version")}, 0, "abstractix " ABSTRACTIX_VERSION "\n", ""},
+                    ArgumentsCase{
+                        "Version", {QStringLiteral("--version")}, 0, "abstractix " ABSTRACTIX_VERSION "\n", ""},
                     ArgumentsCase{"ShortVersion", {QStringLiteral("-v")}, 0, "abstractix " ABSTRACTIX_VERSION, ""}),
     [](const testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
 
@@ -96,7 +97,8 @@ TEST(CommandLineMistake, IsReportedWithExitCodeOne)
 
 TEST(BenchmarkStartup, StartsInTheStartDirectoryAndQuitsOnceTheMainWindowIsUp)
 {
-    const ProgramRun run = runProgram({QStringLiteral("--benchmark-startup")}, qEnvironmentVariable("ABSTRACTIX_START_DIR"));
+    const ProgramRun run
+        = runProgram({QStringLiteral("--benchmark-startup")}, qEnvironmentVariable("ABSTRACTIX_START_DIR"));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
 }
 
@@ -105,9 +107,9 @@ TEST(BenchmarkStartup, TakesQtsOwnOptionsAlongside)
     // -platform is Qt's, not a mistake: the application object takes it first.
     const ScopedVariable platform("QT_QPA_PLATFORM", QByteArray("xcb"));
     const ScopedVariable display("DISPLAY", std::nullopt);
-    const ProgramRun run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                       QStringLiteral("--benchmark-startup")},
-                                      qEnvironmentVariable("ABSTRACTIX_START_DIR"));
+    const ProgramRun run
+        = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--benchmark-startup")},
+                     qEnvironmentVariable("ABSTRACTIX_START_DIR"));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
 }
 

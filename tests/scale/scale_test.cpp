@@ -53,9 +53,8 @@ void expectControlsInside(const QWidget *window, const QWidget *except = nullptr
         if (!widget->isVisible() || widget->isWindow() || (except && except->isAncestorOf(widget)))
             continue;
         EXPECT_TRUE(window->rect().contains(rectIn(widget, window)))
-            << window->metaObject()->className() << ": " << describe(widget) << " at "
-            << rectIn(widget, window).x() << "," << rectIn(widget, window).y() << " size " << widget->width() << "x"
-            << widget->height();
+            << window->metaObject()->className() << ": " << describe(widget) << " at " << rectIn(widget, window).x()
+            << "," << rectIn(widget, window).y() << " size " << widget->width() << "x" << widget->height();
     }
 }
 
@@ -96,10 +95,10 @@ protected:
         state.bilingual = true;
         state.priTemplate = library("The aim of this ( study / paper / work ) is to ... the ... of ... by means of a "
                                     "( new / simple / fast ) method that ... and ... .");
-        state.secTemplate = library(CodePage::fromUnicode(GB2312_CHARSET,
-                                                          QString::fromUtf8("本文(研究/探讨/分析)了…的…问题，提出了"
-                                                                            "一种(新的/简单的/快速的)…方法。"))
-                                        .bytes);
+        state.secTemplate
+            = library(CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文(研究/探讨/分析)了…的…问题，提出了"
+                                                                              "一种(新的/简单的/快速的)…方法。"))
+                          .bytes);
         Generator->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Generator));
     }

@@ -11,7 +11,8 @@ TEST(LibraryWords, TakesTheWordsOfQuestionsSamplesAndPatternsInTheirCodePage)
     aTemplate library;
     aQuestion &question = library.questions[++library.count];
     question.text = "Welche Methode?";
-    question.samples[++question.sampleCount] = "CrackNet wurde gepr\xfc" "ft.";
+    question.samples[++question.sampleCount] = "CrackNet wurde gepr\xfc"
+                                               "ft.";
     question.choices[++question.choiceCount] = "( Wir / Sie ) haben ... best\xe4tigt .";
     // Text beyond the counts, left from an earlier library, is not the library's.
     question.choices[3] = "Leftover";

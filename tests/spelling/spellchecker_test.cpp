@@ -39,11 +39,13 @@ protected:
     {
         // The personal word lists go to a test folder of their own, never the user's.
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words")).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words"))
+            .removeRecursively();
     }
     void TearDown() override
     {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words")).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words"))
+            .removeRecursively();
     }
 };
 

@@ -17,16 +17,22 @@ struct RoundTripCase
 };
 
 const RoundTripCase RoundTrips[] = {
-    {"english.txt", "Abstract-EN v1\nQuestion 1 What?\nSample: A caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\xA6\xE2\x80\x9D\n"},
+    {"english.txt",
+     "Abstract-EN v1\nQuestion 1 What?\nSample: A caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\xA6\xE2\x80\x9D\n"},
     {"english.txt", "no final line end\nlast"},
     {"english.txt", "empty lines\n\n\n"},
     {"english.txt", ""},
     {"english.txt", "\n"},
-    {"german.txt", "Schl\xC3\xBCsselw\xC3\xB6rter: Stra\xC3\x9F" "e \xE2\x82\xAC\n"},
-    {"russian.txt", "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87 \xC2\xAB\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE\xC2\xBB \xE2\x84\x96" "5\n"},
-    {"chinese.txt", "\xE6\x9C\xAC\xE6\x96\x87(\xE6\x8F\x90\xE5\x87\xBA/\xE4\xBB\x8B\xE7\xBB\x8D)\xE4\xBA\x86\xE2\x80\xA6\xE3\x80\x82\n"},
+    {"german.txt", "Schl\xC3\xBCsselw\xC3\xB6rter: Stra\xC3\x9F"
+                   "e \xE2\x82\xAC\n"},
+    {"russian.txt",
+     "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87 \xC2\xAB\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE\xC2\xBB \xE2\x84\x96"
+     "5\n"},
+    {"chinese.txt", "\xE6\x9C\xAC\xE6\x96\x87(\xE6\x8F\x90\xE5\x87\xBA/"
+                    "\xE4\xBB\x8B\xE7\xBB\x8D)\xE4\xBA\x86\xE2\x80\xA6\xE3\x80\x82\n"},
     {"japanese.txt", "\xE3\x82\xAD\xE3\x83\x89 \xE7\xAF\x84\xE4\xBE\x8B\n"},
-    {"spanish.txt", "\xC2\xBF\xC3\x91" "and\xC3\xBA?\n"},
+    {"spanish.txt", "\xC2\xBF\xC3\x91"
+                    "and\xC3\xBA?\n"},
     {"french.txt", std::string(40000, 'x') + "\n"},
 };
 
@@ -57,7 +63,9 @@ TEST(LibraryText, CrLfSourcesDecodeWithLf)
 TEST(LibraryText, StoredBytesAreWhatTheProgramReads)
 {
     Findings findings;
-    const std::string source = "Abstract-DE x\nQuestion 1 Worum geht es?\nSample: \xC3\x9C" "ber Stra\xC3\x9F" "en.\n"
+    const std::string source = "Abstract-DE x\nQuestion 1 Worum geht es?\nSample: \xC3\x9C"
+                               "ber Stra\xC3\x9F"
+                               "en.\n"
                                "Choice 1 Es geht um ( \xC3\xB6l / Wasser ) ... .\n";
     const LibraryText text = readSourceText(QStringLiteral("german.txt"), 3, source, findings);
     const std::string stored = storedBytes(text);
@@ -71,7 +79,9 @@ TEST(LibraryText, StoredBytesAreWhatTheProgramReads)
     EXPECT_EQ(t.name, "Abstract-DE");
     ASSERT_EQ(t.count, 1);
     EXPECT_EQ(t.questions[1].text, "Worum geht es?");
-    EXPECT_EQ(t.questions[1].samples[1], "\xDC" "ber Stra\xDF" "en.");
+    EXPECT_EQ(t.questions[1].samples[1], "\xDC"
+                                         "ber Stra\xDF"
+                                         "en.");
     EXPECT_EQ(t.questions[1].choices[1], "Es geht um ( \xF6l / Wasser ) ... .");
 }
 
@@ -126,7 +136,7 @@ TEST(LibraryText, StoredFilesAreReadAsTheProgramReadsThem)
 {
     Findings findings;
     const std::string stored = scrambleLine("one") + "\r\n" + scrambleLine("two") + "\r" + scrambleLine("three")
-        + "\x1A" + scrambleLine("hidden") + "\r\n";
+                               + "\x1A" + scrambleLine("hidden") + "\r\n";
     const LibraryText text = readStoredText(QStringLiteral("english.lib"), 1, stored, findings);
     EXPECT_TRUE(findings.empty());
     EXPECT_EQ(text.lines, (std::vector<std::string>{"one", "two", "three"}));
@@ -154,7 +164,8 @@ TEST(LibraryText, StoredFaultsAreReported)
         readStoredText(QString::fromLatin1(c.file), languageOfFile(QString::fromLatin1(c.file)), c.stored, findings);
         ASSERT_EQ(findings.size(), 1u) << c.message;
         EXPECT_EQ(findings[0].line, c.line);
-        EXPECT_TRUE(findings[0].message.startsWith(QString::fromLatin1(c.message))) << findings[0].message.toStdString();
+        EXPECT_TRUE(findings[0].message.startsWith(QString::fromLatin1(c.message)))
+            << findings[0].message.toStdString();
     }
 }
 

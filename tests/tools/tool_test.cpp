@@ -166,20 +166,21 @@ TEST_F(Tool, ChecksFilesAndFolders)
     EXPECT_EQ(m_out, QString());
 
     write(QStringLiteral("set/german.lib"), scrambleLine("Abstract-DE") + "\r\n" + scrambleLine("Question 1 Q") + "\r\n"
-                                               + scrambleLine("Choice 1 ( a / b ...") + "\r\n");
+                                                + scrambleLine("Choice 1 ( a / b ...") + "\r\n");
     EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("set")}), 1);
     const QString set = path(QStringLiteral("set")) + QLatin1Char('/');
-    EXPECT_EQ(m_out, set + QStringLiteral("german.lib:1: 1 questions, but english.txt has 2\n") + set
-                         + QStringLiteral("german.lib:3: a choice list is left open: no ')' before the end of the line\n")
-                         + set
-                         + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) needs "
-                                          "exactly one blank, not 0\n")
-                         + set
-                         + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) takes no "
-                                          "choice list: the key words are the blank's text alone\n")
-                         + set
-                         + QStringLiteral("german.lib:3: pattern 1 of question 1 has list, but in english.txt line 3 "
-                                          "it has list, blank\n"));
+    EXPECT_EQ(m_out,
+              set + QStringLiteral("german.lib:1: 1 questions, but english.txt has 2\n") + set
+                  + QStringLiteral("german.lib:3: a choice list is left open: no ')' before the end of the line\n")
+                  + set
+                  + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) needs "
+                                   "exactly one blank, not 0\n")
+                  + set
+                  + QStringLiteral("german.lib:3: a pattern of the key-words question (the last) takes no "
+                                   "choice list: the key words are the blank's text alone\n")
+                  + set
+                  + QStringLiteral("german.lib:3: pattern 1 of question 1 has list, but in english.txt line 3 "
+                                   "it has list, blank\n"));
     EXPECT_TRUE(m_err.contains(QStringLiteral("5 error(s), 0 warning(s)"))) << m_err.toStdString();
 
     EXPECT_EQ(run({QStringLiteral("check"), QStringLiteral("set/english.txt"), QStringLiteral("set/german.txt")}), 0);
@@ -298,7 +299,9 @@ TEST_F(Tool, CommandLine)
         {{QStringLiteral("bogus")}, 2, "", "unknown command 'bogus'"},
         {{QStringLiteral("check")}, 2, "", "check needs a path"},
         {{QStringLiteral("encode"), QStringLiteral("a.txt")}, 2, "", "encode needs a source and a target"},
-        {{QStringLiteral("list"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, "",
+        {{QStringLiteral("list"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         2,
+         "",
          "list needs a source and a target"},
         {{QStringLiteral("check"), QStringLiteral("--strict")}, 2, "", "unknown option --strict"},
     };

@@ -63,11 +63,10 @@ TEST_F(AboutBoxTest, LaysOutItsLines)
         QSize size; ///< empty: sized to its text
     };
     const Place places[] = {
-        {"Image1", {16, 24}, {41, 33}},   {"Bevel1", {64, 8}, {2, 257}}, {"Label6", {80, 8}, {}},
-        {"Label2", {80, 64}, {257, 17}}, {"Label1", {72, 88}, {}},
-        {"Bevel2", {72, 112}, {257, 2}},  {"Label3", {80, 128}, {}},     {"Label4", {80, 144}, {}},
-        {"Label8", {80, 160}, {}},        {"Label5", {80, 184}, {}},     {"Label9", {80, 200}, {}},
-        {"Button1", {152, 240}, {83, 25}},
+        {"Image1", {16, 24}, {41, 33}},  {"Bevel1", {64, 8}, {2, 257}}, {"Label6", {80, 8}, {}},
+        {"Label2", {80, 64}, {257, 17}}, {"Label1", {72, 88}, {}},      {"Bevel2", {72, 112}, {257, 2}},
+        {"Label3", {80, 128}, {}},       {"Label4", {80, 144}, {}},     {"Label8", {80, 160}, {}},
+        {"Label5", {80, 184}, {}},       {"Label9", {80, 200}, {}},     {"Button1", {152, 240}, {83, 25}},
     };
     for (const Place &place : places) {
         const auto *widget = AboutBox->findChild<QWidget *>(QString::fromUtf8(place.name));
@@ -109,7 +108,8 @@ TEST_F(AboutBoxTest, NoTextOverlapsAnother)
         if (label->text().isEmpty())
             continue;
         const QSize size = label->fontMetrics().boundingRect(QRect(), label->alignment(), label->text()).size();
-        const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+        const QRect inside
+            = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
         texts.emplace_back(label->objectName(), inside.translated(label->pos()));
     }
     for (size_t i = 0; i < texts.size(); ++i)
@@ -139,16 +139,16 @@ TEST_P(Dismiss, HidesTheBoxAndItComesBackFromTheMenu)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, Dismiss,
-    testing::Values(DismissCase{"Enter", [] { QTest::keyClick(AboutBox, Qt::Key_Return); }},
-                    DismissCase{"Button",
-                                [] {
-                                    QTest::mouseClick(AboutBox->findChild<QPushButton *>(QStringLiteral("Button1")),
-                                                      Qt::LeftButton);
-                                }},
-                    DismissCase{"CloseBox", [] { AboutBox->close(); }}),
-    [](const testing::TestParamInfo<DismissCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, Dismiss,
+                         testing::Values(DismissCase{"Enter", [] { QTest::keyClick(AboutBox, Qt::Key_Return); }},
+                                         DismissCase{"Button",
+                                                     [] {
+                                                         QTest::mouseClick(AboutBox->findChild<QPushButton *>(
+                                                                               QStringLiteral("Button1")),
+                                                                           Qt::LeftButton);
+                                                     }},
+                                         DismissCase{"CloseBox", [] { AboutBox->close(); }}),
+                         [](const testing::TestParamInfo<DismissCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AboutBoxTest, TheMenuOnlyRaisesAnOpenBoxWhereTheUserLeftIt)
 {

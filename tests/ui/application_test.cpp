@@ -74,14 +74,16 @@ TEST_P(ErrorBox, ShowsAnExceptionFromAClickedSlotTitledWithTheProgramAndGoesOn)
     EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exceptions, ErrorBox,
-    testing::Values(
-        ErrorCase{"StandardException", [] { throw std::runtime_error("'12x' is not a valid integer value"); },
-                  QStringLiteral("'12x' is not a valid integer value")},
-        ErrorCase{"Utf8Message", [] { throw std::runtime_error("无法写入文件"); }, QString::fromUtf8("无法写入文件")},
-        ErrorCase{"AnythingElse", [] { throw 42; }, QStringLiteral("Unknown error")}),
-    [](const testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exceptions, ErrorBox,
+                         testing::Values(ErrorCase{"StandardException",
+                                                   [] {
+                                                       throw std::runtime_error("'12x' is not a valid integer value");
+                                                   },
+                                                   QStringLiteral("'12x' is not a valid integer value")},
+                                         ErrorCase{"Utf8Message", [] { throw std::runtime_error("无法写入文件"); },
+                                                   QString::fromUtf8("无法写入文件")},
+                                         ErrorCase{"AnythingElse", [] { throw 42; }, QStringLiteral("Unknown error")}),
+                         [](const testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
 
 TEST(ApplicationTitle, IsTheProgramsNameInBothScripts)
 {

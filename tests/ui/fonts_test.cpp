@@ -48,7 +48,8 @@ TEST(FontSubstitution, ListsOnlyInstalledFaces)
         const QStringList substitutes = QFont::substitutes(QString::fromUtf8(face));
         EXPECT_FALSE(substitutes.isEmpty()) << face;
         for (const QString &substitute : substitutes)
-            EXPECT_TRUE(families.contains(substitute, Qt::CaseInsensitive)) << face << " -> " << substitute.toStdString();
+            EXPECT_TRUE(families.contains(substitute, Qt::CaseInsensitive))
+                << face << " -> " << substitute.toStdString();
     }
 }
 

@@ -38,8 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
     }
 
-    template <typename T = QWidget>
-    static T *control(const char *name)
+    template <typename T = QWidget> static T *control(const char *name)
     {
         return MainForm->findChild<T *>(QString::fromUtf8(name));
     }
@@ -98,8 +97,7 @@ TEST_P(ListPick, TemplateSetChoosesTheTemplatePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, ListPick,
-                         testing::Values(PickCase{"Mouse", &pickWithMouse},
-                                         PickCase{"Keyboard", &pickWithKeyboard},
+                         testing::Values(PickCase{"Mouse", &pickWithMouse}, PickCase{"Keyboard", &pickWithKeyboard},
                                          PickCase{"Window", &pickThroughTheWindow}),
                          [](const testing::TestParamInfo<PickCase> &info) { return std::string(info.param.name); });
 
@@ -137,16 +135,14 @@ TEST_P(EditorChange, MarksTheAbstractUnsaved)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, EditorChange,
-    testing::Values(
-        EditCase{"Typing", [] {}, [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("Abstract")); }},
-        EditCase{"WizardWritesALine", [] {}, [] { MainForm->editor()->addLine("Background."); }},
-        EditCase{"Clear", [] { MainForm->editor()->addLine("Background."); }, [] { MainForm->Clear1Click(); }},
-        EditCase{"Paste",
-                 [] { QApplication::clipboard()->setText(QStringLiteral("pasted")); },
-                 [] { MainForm->N3Click(); }},
-        EditCase{"Undo",
-                 [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("typed")); },
-                 [] { MainForm->Undo1Click(); }}),
+    testing::Values(EditCase{"Typing", [] {}, [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("Abstract")); }},
+                    EditCase{"WizardWritesALine", [] {}, [] { MainForm->editor()->addLine("Background."); }},
+                    EditCase{"Clear", [] { MainForm->editor()->addLine("Background."); },
+                             [] { MainForm->Clear1Click(); }},
+                    EditCase{"Paste", [] { QApplication::clipboard()->setText(QStringLiteral("pasted")); },
+                             [] { MainForm->N3Click(); }},
+                    EditCase{"Undo", [] { QTest::keyClicks(MainForm->editor(), QStringLiteral("typed")); },
+                             [] { MainForm->Undo1Click(); }}),
     [](const testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, CopyingChangesNothing)
@@ -174,8 +170,8 @@ class CloseQuery : public MainWindow, public testing::WithParamInterface<CloseCa
 
 TEST_P(CloseQuery, AsksBeforeAnUnsavedAbstractIsLost)
 {
-    for (const auto &close : std::vector<std::function<void()>>{[] { MainForm->close(); },
-                                                                [] { MainForm->Exit1Click(); }}) {
+    for (const auto &close :
+         std::vector<std::function<void()>>{[] { MainForm->close(); }, [] { MainForm->Exit1Click(); }}) {
         if (!MainForm->isVisible())
             showMainWindow();
         state.saved = true;

@@ -4,13 +4,13 @@
 #include "dialogs/readme.h"
 #include "ui/windowsfixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QScreen>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
-#include <QGlyphRun>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -62,17 +62,18 @@ TEST_P(ReadmeContent, ShowsTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadmeContent,
-    testing::Values(
-        ReadmeCase{"Paragraphs", R"({\rtf1\ansi First line.\par Second line.\par})",
-                   QStringLiteral("First line.\nSecond line.\n")},
-        ReadmeCase{"ChineseByGbkBytes",
-                   R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 SimSun;}}\f0 \'d7\'ab\'c1\'e9})",
-                   QString::fromUtf8("撰灵")},
-        ReadmeCase{"RussianByWindows1251Bytes",
-                   R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 Arial;}}\f0 \'cf\'f0\'e8\'e2\'e5\'f2})",
-                   QString::fromUtf8("Привет")},
-        ReadmeCase{"UnicodeEscapes", R"({\rtf1\ansi\uc1 Caf\u233?, \u25776?\u28789?})", QString::fromUtf8("Café, 撰灵")},
-        ReadmeCase{"PlainText", "Not RTF at all.\nSecond line.", QStringLiteral("Not RTF at all.\nSecond line.")}),
+    testing::Values(ReadmeCase{"Paragraphs", R"({\rtf1\ansi First line.\par Second line.\par})",
+                               QStringLiteral("First line.\nSecond line.\n")},
+                    ReadmeCase{"ChineseByGbkBytes",
+                               R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 SimSun;}}\f0 \'d7\'ab\'c1\'e9})",
+                               QString::fromUtf8("撰灵")},
+                    ReadmeCase{"RussianByWindows1251Bytes",
+                               R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 Arial;}}\f0 \'cf\'f0\'e8\'e2\'e5\'f2})",
+                               QString::fromUtf8("Привет")},
+                    ReadmeCase{"UnicodeEscapes", R"({\rtf1\ansi\uc1 Caf\u233?, \u25776?\u28789?})",
+                               QString::fromUtf8("Café, 撰灵")},
+                    ReadmeCase{"PlainText", "Not RTF at all.\nSecond line.",
+                               QStringLiteral("Not RTF at all.\nSecond line.")}),
     [](const testing::TestParamInfo<ReadmeCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ReadmeTest, KeepsTheFormatting)
@@ -118,7 +119,8 @@ TEST_F(ReadmeTest, MissingFileIsReportedAndThePreviousContentStays)
     auto errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].title, QString::fromUtf8("撰灵 - Abstractix"));
-    EXPECT_TRUE(errors[0].text.contains(QDir(m_startDir.path()).filePath(QStringLiteral("readme.rtf")))) << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.contains(QDir(m_startDir.path()).filePath(QStringLiteral("readme.rtf"))))
+        << errors[0].text.toStdString();
     EXPECT_TRUE(Readme->isVisible());
     EXPECT_EQ(view()->toPlainText(), QString());
 
@@ -141,7 +143,8 @@ TEST_F(ReadmeTest, LooksLikeTheViewer)
     EXPECT_EQ(Readme->size(), QSize(544, 375));
     EXPECT_TRUE(view()->isReadOnly());
     EXPECT_EQ(view()->palette().color(QPalette::Base), QColor(255, 255, 230));
-    EXPECT_EQ(Readme->findChild<QAction *>(QStringLiteral("Close1"))->text(), QString::fromUtf8("关闭说明窗口(&Close)"));
+    EXPECT_EQ(Readme->findChild<QAction *>(QStringLiteral("Close1"))->text(),
+              QString::fromUtf8("关闭说明窗口(&Close)"));
 }
 
 /// The ink of each line of `document` from top to bottom: the span that its glyphs cover.
@@ -169,12 +172,15 @@ const std::string SongLines = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswi
                               R"(\pard{\f1\fs21 \'b1\'be\'cb\'b5\'c3\'f7\'c3\'bf\'d2\'bb\'bd\'da}\par)"
                               R"(\pard{\f1\fs21 \'d6\'d0\'ce\'c4\'d3\'a2\'ce\'c4}\par)"
                               R"(\pard{\f0\fs21 English after Chinese.}\par)"
-                              R"(\pard{\f1\fs21 )" + [] {
+                              R"(\pard{\f1\fs21 )"
+                              +
+                              [] {
                                   std::string wrapped;
                                   for (int i = 0; i < 120; ++i)
                                       wrapped += R"(\'d6\'d0)";
                                   return wrapped;
-                              }() + R"(}\par})";
+                              }()
+                              + R"(}\par})";
 
 TEST_F(ReadmeTest, LinesInTheSongFaceNeverOverlap)
 {

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-
 namespace {
 
 constexpr int English = 1;
@@ -82,8 +81,8 @@ TEST_F(EditorSpelling, UnderlinesMisspelledWordsByTheLanguageOfTheirRun)
     write(English, QStringLiteral("We recieved the samples. "));
     write(Russian, QString::fromUtf8("Результаты исследованя показали эффект. recieved"));
     // "recieved" in a Russian run is no Russian mistake: only its language judges a word.
-    EXPECT_EQ(markedWords(), (QStringList{QStringLiteral("recieved"), QString::fromUtf8("исследованя"),
-                                          QStringLiteral("recieved")}));
+    EXPECT_EQ(markedWords(),
+              (QStringList{QStringLiteral("recieved"), QString::fromUtf8("исследованя"), QStringLiteral("recieved")}));
     EXPECT_EQ(marks()->marks().at(2).language, Russian);
     for (const QTextEdit::ExtraSelection &selection : editor()->extraSelections())
         EXPECT_EQ(selection.format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);

@@ -80,17 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "sci\r\n" + gbk("科技论文") + "\r\nmed\r\n" + gbk("医学") + "\r\n",
                  {{"sci", QString::fromUtf8("科技论文")}, {"med", QString::fromUtf8("医学")}}},
         ListCase{"ThreeLines", "sci\r\nScience\r\nmed", {{"sci", QStringLiteral("Science")}, {"med", QString()}}},
-        ListCase{"TrailingEmptyLine",
-                 "sci\r\nScience\r\n\r\n",
-                 {{"sci", QStringLiteral("Science")}, {"", QString()}}},
+        ListCase{"TrailingEmptyLine", "sci\r\nScience\r\n\r\n", {{"sci", QStringLiteral("Science")}, {"", QString()}}},
         ListCase{"LineFeedsAlone", "sci\nScience\nmed\nMedicine\n", {{"sci\nScience\nmed\nMedicine\n", QString()}}},
         ListCase{"CarriageReturnsAlone", "sci\rScience\r", {{"sci", QStringLiteral("Science")}}},
         ListCase{"CtrlZEndsTheFile",
-                 std::string("sci\r\nScience\r\n\x1A" "med\r\nMedicine\r\n"),
+                 std::string("sci\r\nScience\r\n\x1A"
+                             "med\r\nMedicine\r\n"),
                  {{"sci", QStringLiteral("Science")}}},
         ListCase{"BlanksKept", " a b \r\n  Set  \r\n", {{" a b ", QStringLiteral("  Set  ")}}},
-        ListCase{"EmptyFile", "", {}},
-        ListCase{"MissingFile", std::nullopt, {}}),
+        ListCase{"EmptyFile", "", {}}, ListCase{"MissingFile", std::nullopt, {}}),
     [](const testing::TestParamInfo<ListCase> &info) { return std::string(info.param.name); });
 
 class StartUp : public WindowsFixture
@@ -134,8 +132,8 @@ TEST_F(StartUp, CreatesFiveHiddenWindowsWithClearedAnswers)
 TEST_F(StartUp, SelectsOneLanguageModeAndChineseTwice)
 {
     createWindows();
-    const QStringList languages = {QString::fromUtf8("汉语(Chinese)"),  QString::fromUtf8("英语(English)"),
-                                   QString::fromUtf8("法语(French)"),   QString::fromUtf8("德语(German)"),
+    const QStringList languages = {QString::fromUtf8("汉语(Chinese)"),    QString::fromUtf8("英语(English)"),
+                                   QString::fromUtf8("法语(French)"),     QString::fromUtf8("德语(German)"),
                                    QString::fromUtf8("日本语(Japanese)"), QString::fromUtf8("俄语(Russian)"),
                                    QString::fromUtf8("西班牙语(Spanish)")};
     auto itemsOf = [](const QComboBox *list) {
@@ -193,11 +191,19 @@ TEST_F(StartUp, LaysOutTheToolBarSideBySide)
     EXPECT_EQ(toolBar->height(), 28);
     EXPECT_EQ(toolBar->y(), 0);
     const ToolBarCase controls[] = {
-        {"btnNew", 4, 23, "新建(New)"},      {"btnSave", 27, 23, "保存(Save)"},  {"btnCopy", 50, 23, "复制(Copy)"},
-        {"btnPrint", 73, 23, "打印(Print)"}, {"Space1", 96, 6, ""},            {"Bevel1", 102, 2, ""},
-        {"Space2", 104, 6, ""},              {"cbTemplate", 110, 83, ""},      {"cbLanguage", 193, 64, ""},
-        {"lbPrimary", 257, 60, ""},          {"cbPrimary", 317, 119, "Primary Language"},
-        {"lbSecondary", 436, 60, ""},        {"cbSecondary", 496, 121, "Secondary Language"},
+        {"btnNew", 4, 23, "新建(New)"},
+        {"btnSave", 27, 23, "保存(Save)"},
+        {"btnCopy", 50, 23, "复制(Copy)"},
+        {"btnPrint", 73, 23, "打印(Print)"},
+        {"Space1", 96, 6, ""},
+        {"Bevel1", 102, 2, ""},
+        {"Space2", 104, 6, ""},
+        {"cbTemplate", 110, 83, ""},
+        {"cbLanguage", 193, 64, ""},
+        {"lbPrimary", 257, 60, ""},
+        {"cbPrimary", 317, 119, "Primary Language"},
+        {"lbSecondary", 436, 60, ""},
+        {"cbSecondary", 496, 121, "Secondary Language"},
     };
     for (const ToolBarCase &control : controls) {
         const auto *widget = toolBar->findChild<QWidget *>(QString::fromUtf8(control.name));
@@ -262,7 +268,8 @@ TEST_F(StartUp, BuildsTheMenuBar)
     };
     EXPECT_EQ(itemsOf("File1").join(QLatin1Char(' ')),
               QStringLiteral("New1 Modifyabstract1 New2 N6 - Saveas1 Print1 - Exit1"));
-    EXPECT_EQ(itemsOf("Edit1").join(QLatin1Char(' ')), QStringLiteral("Undo1 - Clear1 Copy1 N3 CopyLatex CopyMarkdown - Check1 Tidy1"));
+    EXPECT_EQ(itemsOf("Edit1").join(QLatin1Char(' ')),
+              QStringLiteral("Undo1 - Clear1 Copy1 N3 CopyLatex CopyMarkdown - Check1 Tidy1"));
     EXPECT_EQ(itemsOf("Help1").join(QLatin1Char(' ')), QStringLiteral("ReadmeFile1 - AboutZAVRO1"));
 
     const MenuItemCase items[] = {

@@ -22,8 +22,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 }
 
 /// The child of `window` named `name`; the test fails without it.
-template <typename T = QWidget>
-T *controlOf(const QObject *window, const char *name)
+template <typename T = QWidget> T *controlOf(const QObject *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;

@@ -70,21 +70,32 @@ TEST_P(ArticleTest, LineTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArticleTest,
-    ::testing::Values(
-        ArticleCase{"one language, question 2", false, 2, 4, {"    P1.  P2.  "}},
-        ArticleCase{"one language, last question", false, 4, 4, {"    P1.  P2.  P3.  ", "", "    Key words: pk"}},
-        ArticleCase{"two languages, question 2", true, 2, 4, {"    P1.  P2.  ", "", "    " + gbk("句") + "1 " + gbk("句") + "2 "}},
-        ArticleCase{"two languages, last question",
-                    true,
-                    4,
-                    4,
-                    {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 "), "", "    " + ChineseKeys}},
-        ArticleCase{"secondary library shorter", true, 4, 2, {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 "), "", "    " + ChineseKeys}},
-        ArticleCase{"secondary library longer",
-                    true,
-                    4,
-                    6,
-                    {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 句4 "), "", "    " + ChineseKeys}}));
+    ::testing::Values(ArticleCase{"one language, question 2", false, 2, 4, {"    P1.  P2.  "}},
+                      ArticleCase{
+                          "one language, last question", false, 4, 4, {"    P1.  P2.  P3.  ", "", "    Key words: pk"}},
+                      ArticleCase{"two languages, question 2",
+                                  true,
+                                  2,
+                                  4,
+                                  {"    P1.  P2.  ", "", "    " + gbk("句") + "1 " + gbk("句") + "2 "}},
+                      ArticleCase{"two languages, last question",
+                                  true,
+                                  4,
+                                  4,
+                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 "), "",
+                                   "    " + ChineseKeys}},
+                      ArticleCase{"secondary library shorter",
+                                  true,
+                                  4,
+                                  2,
+                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 "), "",
+                                   "    " + ChineseKeys}},
+                      ArticleCase{"secondary library longer",
+                                  true,
+                                  4,
+                                  6,
+                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 句4 "),
+                                   "", "    " + ChineseKeys}}));
 
 TEST_F(WizardTest, InsertionsStandAheadOfTheirSentencesAndTheLastIsNeverShown)
 {

@@ -2,8 +2,8 @@
 // The insertion editor: opening it for a question, storing with Enter or "确定(OK)".
 #include "wizardfixture.h"
 
-#include <QLabel>
 #include <QClipboard>
+#include <QLabel>
 
 namespace {
 
@@ -20,7 +20,10 @@ protected:
         state.secTemplate = state.priTemplate;
     }
 
-    RichLineEditor *editor(const char *name) { return insertion().findChild<RichLineEditor *>(QString::fromLatin1(name)); }
+    RichLineEditor *editor(const char *name)
+    {
+        return insertion().findChild<RichLineEditor *>(QString::fromLatin1(name));
+    }
     QWidget *widget(const char *name) { return insertion().findChild<QWidget *>(QString::fromLatin1(name)); }
 
     void openEditor()
@@ -29,7 +32,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&insertion()));
     }
 
-    void pressOk() { QTest::mouseClick(insertion().findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton); }
+    void pressOk()
+    {
+        QTest::mouseClick(insertion().findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    }
 };
 
 TEST_F(InsertionTest, WindowLayout)
@@ -45,7 +51,8 @@ TEST_F(InsertionTest, WindowLayout)
     EXPECT_EQ(widget("pEditor")->geometry(), QRect(0, 64, 329, 103));
     EXPECT_EQ(widget("sEditor")->geometry(), QRect(0, 192, 329, 126));
     EXPECT_EQ(editor("pEditor")->palette().color(QPalette::Base), QColor(255, 255, 230));
-    EXPECT_EQ(insertion().findChild<QLabel *>(QStringLiteral("lbSec"))->text(), QString::fromUtf8("(次要语种/Secondary Langauge)"));
+    EXPECT_EQ(insertion().findChild<QLabel *>(QStringLiteral("lbSec"))->text(),
+              QString::fromUtf8("(次要语种/Secondary Langauge)"));
 }
 
 TEST_F(InsertionTest, EnterStoresTheTextForTheCurrentQuestionAndCloses)

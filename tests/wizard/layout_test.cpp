@@ -271,7 +271,8 @@ TEST_F(LayoutTest, CodePageNoteStandsBelowThePatternsWhileABlankIsMarked)
     EXPECT_EQ(note->height(), note->sizeHint().height());
     EXPECT_LT(note->height(), 2 * note->fontMetrics().height());
     EXPECT_LE(note->width(), scroller->viewport()->width());
-    EXPECT_EQ(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height(), note->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height(),
+              note->geometry().bottom() + 1 + 16);
 
     QTest::keyClick(first, Qt::Key_Backspace);
     EXPECT_TRUE(note->isVisible()) << "the secondary blank is still marked";
@@ -328,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSelectionTest, ::testing::Values(-1, 
 
 TEST_F(LayoutTest, ReusedListsAndLabelsAreEmptiedFirst)
 {
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"long label ( a / b / c / d )", "x ( e )"}),
-                                      makeQuestion("k", {}, {"..."})});
+    state.priTemplate = makeTemplate(
+        {makeQuestion("q", {}, {"long label ( a / b / c / d )", "x ( e )"}), makeQuestion("k", {}, {"..."})});
     showWizard();
     QComboBox *select = control<QComboBox>("cbSelect");
     QTest::keyClick(select, Qt::Key_Down);

@@ -97,18 +97,19 @@ TEST_F(NavigationTest, QuestionPanelInTwoLanguagesAlternatesTheLines)
     state.bilingual = true;
     state.secLang = Chinese;
     state.priTemplate = makeTemplate({makeQuestion("What?", {"S1", "S2"}, {"..."}), makeQuestion("k", {}, {"..."})});
-    state.secTemplate = makeTemplate({makeQuestion(gbk("什么？"), {gbk("例一"), gbk("例二")}, {gbk("…")}),
-                                      makeQuestion("k", {}, {"..."})});
+    state.secTemplate = makeTemplate(
+        {makeQuestion(gbk("什么？"), {gbk("例一"), gbk("例二")}, {gbk("…")}), makeQuestion("k", {}, {"..."})});
     showWizard();
     auto *panel = control<RichLineEditor>("reQuestion");
     std::vector<std::string> lines;
     std::vector<int> charsets;
     for (int i = 0; i < panel->lineCount(); ++i) {
         lines.push_back(panel->lineBytes(i));
-        charsets.push_back(RunFormat::charsetOf(panel->document()->findBlockByNumber(i).begin().fragment().charFormat()));
+        charsets.push_back(
+            RunFormat::charsetOf(panel->document()->findBlockByNumber(i).begin().fragment().charFormat()));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"1. What?", "1. " + gbk("什么？"), "Sample:", gbk("例如:"), "S1",
-                                                gbk("例一"), "S2", gbk("例二")}));
+                                               gbk("例一"), "S2", gbk("例二")}));
     EXPECT_EQ(charsets, (std::vector<int>{0, 134, 0, 134, 0, 134, 0, 134}));
 }
 
@@ -129,8 +130,8 @@ TEST_P(PatternListTest, ShowsThePrimaryPatternsAsTheLibraryWritesThem)
     state.priLang = int16_t(c.language);
     state.bilingual = true;
     state.secLang = English;
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {bytesOf(charset, c.pattern), "Zwei ..."}),
-                                      makeQuestion("k", {}, {"..."})});
+    state.priTemplate = makeTemplate(
+        {makeQuestion("q", {}, {bytesOf(charset, c.pattern), "Zwei ..."}), makeQuestion("k", {}, {"..."})});
     state.secTemplate = makeTemplate({makeQuestion("q", {}, {"For ...", "Two ..."}), makeQuestion("k", {}, {"..."})});
     showWizard();
     auto *list = control<QComboBox>("cbSelect");
@@ -140,12 +141,12 @@ TEST_P(PatternListTest, ShowsThePrimaryPatternsAsTheLibraryWritesThem)
     EXPECT_EQ(list->currentIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, PatternListTest,
-    ::testing::Values(PatternText{German, "Die Methode ( wurde / ist ) ... bestätigt – „Straße“ ..."},
-                      PatternText{English, "The authors’ method … ( is / was ) ..."},
-                      PatternText{Russian, "Метод ( был / есть ) ... «подтверждён» ..."},
-                      PatternText{Chinese, "本文(提出/介绍)了一种…方法。"}));
+INSTANTIATE_TEST_SUITE_P(Languages, PatternListTest,
+                         ::testing::Values(PatternText{German,
+                                                       "Die Methode ( wurde / ist ) ... bestätigt – „Straße“ ..."},
+                                           PatternText{English, "The authors’ method … ( is / was ) ..."},
+                                           PatternText{Russian, "Метод ( был / есть ) ... «подтверждён» ..."},
+                                           PatternText{Chinese, "本文(提出/介绍)了一种…方法。"}));
 
 TEST_F(NavigationTest, NextReadsBackRewritesTheAbstractAndShowsTheNextQuestion)
 {
@@ -417,8 +418,8 @@ TEST_F(NavigationTest, RestartShowsQuestionOneOfTheLibrariesAndAnswersNowLoaded)
     click("btNext");
     click("btNext");
     state.priKeywords = "old";
-    state.priTemplate = makeTemplate({makeQuestion("New?", {}, {"N1 ...", "N2 ( a / b ) ..."}),
-                                      makeQuestion("k", {}, {"..."})});
+    state.priTemplate
+        = makeTemplate({makeQuestion("New?", {}, {"N1 ...", "N2 ( a / b ) ..."}), makeQuestion("k", {}, {"..."})});
     state.records[1].choice = 1;
     state.records[1].combos[1] = 1;
     wizard().restart();
@@ -466,8 +467,8 @@ TEST_F(NavigationTest, KeyWordsPatternWithoutBlankGivesEmptyKeyWords)
 
 TEST_F(NavigationTest, PositionThatNamesNoPatternLaysOutNothingAndStaysUsable)
 {
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"a ...", "b ..."}), makeQuestion("none", {}, {}),
-                                      makeQuestion("k", {}, {"..."})});
+    state.priTemplate = makeTemplate(
+        {makeQuestion("q", {}, {"a ...", "b ..."}), makeQuestion("none", {}, {}), makeQuestion("k", {}, {"..."})});
     state.records[1].choice = 7;
     showWizard();
     EXPECT_EQ(control<QComboBox>("cbSelect")->currentIndex(), -1);
@@ -508,8 +509,9 @@ TEST_F(NavigationTest, AnswerAreaIsTheScrollBox)
     state.priTemplate = numberedLibrary(2);
     showWizard();
     for (int i = 1; i <= form().activeCount; ++i) {
-        QWidget *control = form().actives[i].kind == anActive::Blank ? static_cast<QWidget *>(form().blankPool[form().actives[i].index])
-                                                                   : form().labelPool[form().actives[i].index];
+        QWidget *control = form().actives[i].kind == anActive::Blank
+                               ? static_cast<QWidget *>(form().blankPool[form().actives[i].index])
+                               : form().labelPool[form().actives[i].index];
         EXPECT_EQ(control->parentWidget(), this->control<QScrollArea>("Scroller")->widget());
     }
 }

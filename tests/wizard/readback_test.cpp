@@ -26,15 +26,16 @@ TEST_P(JoinPunctTest, ClosesPunctuationUpOnlyOverTheSeparatingSpace)
     EXPECT_EQ(joinPunct(c.sentence, c.label), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JoinPunctTest,
-    ::testing::Values(JoinCase{"method ", ", which", "method, which"}, JoinCase{"fast ", ".", "fast."},
-                      JoinCase{"as follows ", ": one", "as follows: one"}, JoinCase{"one ", "; two", "one; two"},
-                      JoinCase{"word ", "!", "word !"}, JoinCase{"word ", "and", "word and"},
-                      JoinCase{"", ", x", ", x"}, JoinCase{"keep ", "", "keep "},
-                      // Chinese: no separating space, so the character before stays whole.
-                      JoinCase{"\xB7\xBD\xB7\xA8", ",", "\xB7\xBD\xB7\xA8,"},
-                      JoinCase{"\xB7\xBD\xB7\xA8", ".", "\xB7\xBD\xB7\xA8."}));
+INSTANTIATE_TEST_SUITE_P(Cases, JoinPunctTest,
+                         ::testing::Values(JoinCase{"method ", ", which", "method, which"},
+                                           JoinCase{"fast ", ".", "fast."},
+                                           JoinCase{"as follows ", ": one", "as follows: one"},
+                                           JoinCase{"one ", "; two", "one; two"}, JoinCase{"word ", "!", "word !"},
+                                           JoinCase{"word ", "and", "word and"}, JoinCase{"", ", x", ", x"},
+                                           JoinCase{"keep ", "", "keep "},
+                                           // Chinese: no separating space, so the character before stays whole.
+                                           JoinCase{"\xB7\xBD\xB7\xA8", ",", "\xB7\xBD\xB7\xA8,"},
+                                           JoinCase{"\xB7\xBD\xB7\xA8", ".", "\xB7\xBD\xB7\xA8."}));
 
 using ReadBackTest = WizardTest;
 
@@ -139,8 +140,10 @@ TEST_F(ReadBackTest, PastedLinesBecomeOneLineOfTheSentence)
 {
     showPattern(English, "... .");
     BlankEdit *blank = pageBlanks()[0];
-    const std::pair<const char *, const char *> pastes[] = {
-        {"one\ntwo", "one two"}, {"one\r\ntwo\n", "one two "}, {"one\u2029two", "one two"}, {"one\u2028two", "one two"}};
+    const std::pair<const char *, const char *> pastes[] = {{"one\ntwo", "one two"},
+                                                            {"one\r\ntwo\n", "one two "},
+                                                            {"one\u2029two", "one two"},
+                                                            {"one\u2028two", "one two"}};
     for (const auto &[pasted, kept] : pastes) {
         blank->clear();
         QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));

@@ -49,8 +49,13 @@ TEST_F(RunLanguageTest, TheRewriteGivesEachLineItsLanguage)
 {
     // French and Japanese: character sets 0 and 134 that each cover more than one language.
     writeAbstract(French, Japanese);
-    EXPECT_EQ(languages(), (std::vector<std::vector<int>>{
-                               {French, French}, {French}, {French, French}, {Japanese}, {Japanese, Japanese}, {Japanese}, {Japanese, Japanese}}));
+    EXPECT_EQ(languages(), (std::vector<std::vector<int>>{{French, French},
+                                                          {French},
+                                                          {French, French},
+                                                          {Japanese},
+                                                          {Japanese, Japanese},
+                                                          {Japanese},
+                                                          {Japanese, Japanese}}));
 }
 
 TEST_F(RunLanguageTest, TypedTextTakesTheLanguageWhereItIsTyped)

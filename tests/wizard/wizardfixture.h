@@ -116,8 +116,7 @@ protected:
     TInsertion &insertion() { return *m_insertion; }
     AnswerForm &form() { return m_generator->answerForm(); }
 
-    template <typename T = QWidget>
-    T *control(const char *name)
+    template <typename T = QWidget> T *control(const char *name)
     {
         T *found = m_generator->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;

@@ -40,7 +40,7 @@ QList<WId> stacking()
 /// What was seen of a modal window once it came up.
 struct Seen
 {
-    QString kind;      ///< its class
+    QString kind; ///< its class
     bool active = false;
     bool aboveAll = false; ///< above every other window of the program
 };
@@ -97,8 +97,8 @@ private:
         if (own < 0)
             return false;
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window != modal && window->isVisible() && window->isWindow() && window->testAttribute(Qt::WA_WState_Created)
-                && order.indexOf(window->winId()) > own)
+            if (window != modal && window->isVisible() && window->isWindow()
+                && window->testAttribute(Qt::WA_WState_Created) && order.indexOf(window->winId()) > own)
                 return false;
         return true;
     }
@@ -180,7 +180,13 @@ void chooseExisting(QWidget *modal)
 }
 
 const ModalCase Modals[] = {
-    {"ExitQuestion", [] { state.saved = false; MainForm->Exit1Click(); }, {cancel}, 1},
+    {"ExitQuestion",
+     [] {
+         state.saved = false;
+         MainForm->Exit1Click();
+     },
+     {cancel},
+     1},
     {"ErrorBox", [] { Application::showError(QStringLiteral("An error")); }, {cancel}, 1},
     {"OpenDialog", [] { MainForm->New2Click(); }, {cancel}, 1},
     {"SaveDialogAndOverwriteQuestion", [] { MainForm->Saveas1Click(); }, {chooseExisting, cancel}, 2},
@@ -189,8 +195,8 @@ const ModalCase Modals[] = {
 
 const TopCase Tops[] = {{"Wizard", false}, {"InsertionEditor", true}};
 
-INSTANTIATE_TEST_SUITE_P(Windows, ModalAboveTheWizard, testing::Combine(testing::ValuesIn(Modals), testing::ValuesIn(Tops)),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Windows, ModalAboveTheWizard,
+                         testing::Combine(testing::ValuesIn(Modals), testing::ValuesIn(Tops)), [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + "Above" + std::get<1>(info.param).name;
                          });
 

@@ -2,9 +2,9 @@
 #include "commands.h"
 
 #include "librarycheck.h"
-#include "targetscheck.h"
 #include "librarytext.h"
 #include "setlistsource.h"
+#include "targetscheck.h"
 
 #include "data/languagetable.h"
 #include "platform/savefile.h"
@@ -36,7 +36,8 @@ std::optional<std::string> readWhole(const QString &path, QTextStream &err)
 bool writeWhole(const QString &path, const std::string &bytes, QTextStream &err)
 {
     QDir().mkpath(QFileInfo(path).path()); // the build writes into folders it has not made yet
-    const std::optional<QString> failure = saveFileContents(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const std::optional<QString> failure
+        = saveFileContents(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (failure)
         err << path << ": cannot write: " << *failure << Qt::endl;
     return !failure;
@@ -128,9 +129,7 @@ LibraryFile libraryFile(const QString &path, std::string bytes)
 std::optional<std::vector<LibraryFile>> readSetFolder(const QString &path, QTextStream &err)
 {
     QFileInfoList entries = QDir(path).entryInfoList(QDir::Files);
-    entries.removeIf([](const QFileInfo &info) {
-        return !isLibraryFile(info) || languageOfFile(info.fileName()) < 0;
-    });
+    entries.removeIf([](const QFileInfo &info) { return !isLibraryFile(info) || languageOfFile(info.fileName()) < 0; });
     std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
         const int rowA = languageOfFile(a.fileName());
         const int rowB = languageOfFile(b.fileName());

@@ -7,8 +7,8 @@ QString formatFinding(const Finding &finding)
 {
     // One pass, so that a '%' in a file name or message stays as it is.
     return QStringLiteral("%1:%2: %3%4")
-        .arg(finding.file, QString::number(finding.line),
-             finding.warning ? QStringLiteral("warning: ") : QString(), finding.message);
+        .arg(finding.file, QString::number(finding.line), finding.warning ? QStringLiteral("warning: ") : QString(),
+             finding.message);
 }
 
 bool hasErrors(const Findings &findings)

@@ -13,8 +13,8 @@
 /// One language file of a template set, as read from disk.
 struct LibraryFile
 {
-    QString name;      ///< its path; the stem names the language
-    bool stored;       ///< a scrambled library (.lib) rather than a UTF-8 source (.txt)
+    QString name; ///< its path; the stem names the language
+    bool stored;  ///< a scrambled library (.lib) rather than a UTF-8 source (.txt)
     std::string bytes;
 };
 

@@ -19,7 +19,7 @@ bool looksLikeKeyword(const std::string &word)
     if (folded.endsWith(QLatin1Char(':')))
         folded.chop(1);
     return folded == QLatin1String("question") || folded == QLatin1String("sample")
-        || folded == QLatin1String("choice");
+           || folded == QLatin1String("choice");
 }
 
 class OutlineBuilder
@@ -63,7 +63,8 @@ public:
                                   .arg(QString::fromLatin1(line.keyword)));
             break;
         case Use::NoQuestionYet:
-            error(number, QStringLiteral("%1 before the first Question is ignored").arg(QString::fromLatin1(line.keyword)));
+            error(number,
+                  QStringLiteral("%1 before the first Question is ignored").arg(QString::fromLatin1(line.keyword)));
             break;
         case Use::TooManyQuestions:
             error(number, QStringLiteral("a 17th question is ignored, with its samples and patterns: a library holds "
@@ -97,9 +98,8 @@ private:
 
 int PatternOutline::count(PatternElement::Kind kind) const
 {
-    return int(std::count_if(elements.begin(), elements.end(), [kind](const PatternElement &e) {
-        return e.kind == kind;
-    }));
+    return int(
+        std::count_if(elements.begin(), elements.end(), [kind](const PatternElement &e) { return e.kind == kind; }));
 }
 
 std::vector<PatternElement::Kind> PatternOutline::shape() const

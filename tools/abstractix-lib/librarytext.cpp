@@ -68,14 +68,16 @@ LibraryText readStoredText(const QString &file, int row, std::string_view stored
         std::string line = reader.readLine();
         const int number = int(text.lines.size()) + 1;
         if (const QString controls = storedControls(line); !controls.isEmpty())
-            findings.push_back({file, number, QStringLiteral("stored byte %1 comes from no plain text "
-                                                             "(a tab, or a line feed without carriage return?)")
-                                                  .arg(controls)});
+            findings.push_back({file, number,
+                                QStringLiteral("stored byte %1 comes from no plain text "
+                                               "(a tab, or a line feed without carriage return?)")
+                                    .arg(controls)});
         for (char &c : line)
             c = static_cast<char>(descrambleByte(static_cast<uint8_t>(c)));
         if (!isCodePageText(charset, line))
-            findings.push_back({file, number, QStringLiteral("bytes that are not %1 text")
-                                                  .arg(QString::fromLatin1(CodePage::name(charset)))});
+            findings.push_back(
+                {file, number,
+                 QStringLiteral("bytes that are not %1 text").arg(QString::fromLatin1(CodePage::name(charset)))});
         text.lines.push_back(std::move(line));
     }
     return text;

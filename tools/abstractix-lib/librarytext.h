@@ -14,7 +14,7 @@
 struct LibraryText
 {
     QString file;
-    int row = 0;               ///< the language's row of LanguageTable
+    int row = 0; ///< the language's row of LanguageTable
     std::vector<std::string> lines;
     bool lastLineEnded = true; ///< false when the last line has no line end
 };

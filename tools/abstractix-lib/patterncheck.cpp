@@ -20,7 +20,10 @@ bool isGluedBlank(const std::string &token)
     return std::all_of(token.begin(), token.end(), [](char c) { return std::ispunct(static_cast<unsigned char>(c)); });
 }
 
-bool isDot(const PatternElement &e) { return e.kind == Kind::Label && e.text == "."; }
+bool isDot(const PatternElement &e)
+{
+    return e.kind == Kind::Label && e.text == ".";
+}
 
 // In the double-byte languages "..." is three characters of label text.
 bool hasThreeDots(const std::vector<PatternElement> &elements)

@@ -26,13 +26,13 @@ void compareQuestion(const LibraryOutline &ref, const LibraryOutline &other, siz
     const QuestionOutline &b = other.questions[q];
     const QString where = QStringLiteral("%1 (line %2)").arg(shortName(ref.file), num(a.line));
     if (a.sampleLines.size() != b.sampleLines.size())
-        findings.push_back({other.file, b.line, QStringLiteral("question %1 has %2 samples, but %3 has %4")
-                                                    .arg(num(q + 1), num(b.sampleLines.size()), where,
-                                                         num(a.sampleLines.size()))});
+        findings.push_back({other.file, b.line,
+                            QStringLiteral("question %1 has %2 samples, but %3 has %4")
+                                .arg(num(q + 1), num(b.sampleLines.size()), where, num(a.sampleLines.size()))});
     if (a.patterns.size() != b.patterns.size())
-        findings.push_back({other.file, b.line, QStringLiteral("question %1 has %2 patterns, but %3 has %4")
-                                                    .arg(num(q + 1), num(b.patterns.size()), where,
-                                                         num(a.patterns.size()))});
+        findings.push_back({other.file, b.line,
+                            QStringLiteral("question %1 has %2 patterns, but %3 has %4")
+                                .arg(num(q + 1), num(b.patterns.size()), where, num(a.patterns.size()))});
     for (size_t p = 0; p < std::min(a.patterns.size(), b.patterns.size()); ++p) {
         const auto shapeA = a.patterns[p].shape();
         const auto shapeB = b.patterns[p].shape();
@@ -47,9 +47,9 @@ void compareQuestion(const LibraryOutline &ref, const LibraryOutline &other, siz
 void compareLibraries(const LibraryOutline &ref, const LibraryOutline &other, Findings &findings)
 {
     if (ref.questions.size() != other.questions.size())
-        findings.push_back({other.file, 1, QStringLiteral("%1 questions, but %2 has %3")
-                                               .arg(num(other.questions.size()), shortName(ref.file),
-                                                    num(ref.questions.size()))});
+        findings.push_back({other.file, 1,
+                            QStringLiteral("%1 questions, but %2 has %3")
+                                .arg(num(other.questions.size()), shortName(ref.file), num(ref.questions.size()))});
     for (size_t q = 0; q < std::min(ref.questions.size(), other.questions.size()); ++q)
         compareQuestion(ref, other, q, findings);
 }
@@ -62,8 +62,8 @@ const PatternOutline *patternAt(const LibraryOutline &library, size_t q, size_t 
 }
 
 // The partner that makes the fullest page with `pattern`, another language before the same one.
-const PatternOutline *fullestPartner(const std::vector<LibraryOutline> &set, const LibraryOutline &own,
-                                     size_t q, size_t p, Kind kind, QString &partnerFile)
+const PatternOutline *fullestPartner(const std::vector<LibraryOutline> &set, const LibraryOutline &own, size_t q,
+                                     size_t p, Kind kind, QString &partnerFile)
 {
     const PatternOutline *best = nullptr;
     for (const LibraryOutline &library : set) {
@@ -71,7 +71,7 @@ const PatternOutline *fullestPartner(const std::vector<LibraryOutline> &set, con
         if (!candidate)
             continue;
         const bool fuller = !best || candidate->count(kind) > best->count(kind)
-            || (candidate->count(kind) == best->count(kind) && &library != &own);
+                            || (candidate->count(kind) == best->count(kind) && &library != &own);
         if (fuller) {
             best = candidate;
             partnerFile = library.file;
@@ -92,13 +92,13 @@ void checkPage(const std::vector<LibraryOutline> &set, const LibraryOutline &own
     const int total = pattern.count(kind) + partner->count(kind);
     if (total <= limit)
         return;
-    findings.push_back({own.file, pattern.line,
-                        QStringLiteral("in two-language mode this pattern and the one of %1 line %2 make a "
-                                       "page of %3 %4: an answer holds at most %5")
-                            .arg(shortName(partnerFile), num(partner->line), num(total),
-                                 kind == Kind::Blank ? QStringLiteral("blanks") : QStringLiteral("choice lists"),
-                                 num(limit)),
-                        true});
+    findings.push_back(
+        {own.file, pattern.line,
+         QStringLiteral("in two-language mode this pattern and the one of %1 line %2 make a "
+                        "page of %3 %4: an answer holds at most %5")
+             .arg(shortName(partnerFile), num(partner->line), num(total),
+                  kind == Kind::Blank ? QStringLiteral("blanks") : QStringLiteral("choice lists"), num(limit)),
+         true});
 }
 
 } // namespace

@@ -30,9 +30,10 @@ std::string setListFromSource(const QString &file, std::string_view utf8, Findin
         else if (!isPlainAscii(folder))
             findings.push_back({file, line, QStringLiteral("a folder name must be plain ASCII")});
         if (i / 2 == MaxTemplateSets)
-            findings.push_back({file, line, QStringLiteral("more than %1 template sets: the program reads "
-                                                           "only the first %1")
-                                                .arg(MaxTemplateSets)});
+            findings.push_back({file, line,
+                                QStringLiteral("more than %1 template sets: the program reads "
+                                               "only the first %1")
+                                    .arg(MaxTemplateSets)});
         writer.writeLine(folder);
         if (i + 1 == source.lines.size()) {
             findings.push_back({file, line, QStringLiteral("the folder name has no display name on the next line")});

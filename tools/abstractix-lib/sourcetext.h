@@ -22,7 +22,7 @@ SourceLines splitSourceLines(std::string_view utf8);
 struct EncodedLine
 {
     std::string bytes; ///< as far as it goes: what the code page cannot hold becomes '?'
-    QString problem; ///< empty when the line can be stored
+    QString problem;   ///< empty when the line can be stored
     bool ok() const { return problem.isEmpty(); }
 };
 

@@ -69,8 +69,7 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (command == QLatin1String("check"))
         return operands.isEmpty() ? usageError(err, QStringLiteral("check needs a path"))
                                   : checkCommand(operands, out, err);
-    if (command == QLatin1String("encode") || command == QLatin1String("decode")
-        || command == QLatin1String("list")) {
+    if (command == QLatin1String("encode") || command == QLatin1String("decode") || command == QLatin1String("list")) {
         if (!pair)
             return usageError(err, QStringLiteral("%1 needs a source and a target").arg(command));
         if (command == QLatin1String("encode"))
