@@ -2,6 +2,7 @@
 #include "data/library.h"
 
 #include "data/libraryfixture.h"
+#include "support/goldenlibrary.h"
 #include "support/scratchdir.h"
 
 #include <gtest/gtest.h>
@@ -159,16 +160,6 @@ TEST(Library, LoadsByTheLineGrammar)
     for (const LibraryCase &c : libraryCases())
         EXPECT_EQ(loadLibrary(c.stored), c.expected) << c.name;
 }
-
-// A library as users hold them, byte for byte, written out here by hand: a changed
-// multiplier or line rule would make every library already stored unreadable.
-const std::string GoldenLibrary = "\x73\x5B\xBC\x94\x29\xC6\x20\xEE\xE5\r\n"
-                                  "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\xE5\x20\x5F\xF5\x9E\xFD\x4B\r\n"
-                                  "\xAF\xF5\x51\xD0\xBC\x29\xA2\x20\x8B\x66\r\n"
-                                  "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x55\x20\x48\x20\x8A\x20\xDB\x20\xFF\x20\xBD"
-                                  "\x20\x66\x66\x66\x20\x66\r\n"
-                                  "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\x7A\x20\x87\x29\x8D\x20\x83\x5B\xDA\x94\x6F\r\n"
-                                  "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x66\x66\x66\r\n";
 
 const std::vector<std::string> GoldenLines = {
     "Golden v1",    "Question 1 Caf\xE9?", "Sample: \xFF.", "Choice 1 A ( b / c ) ... .", "Question 2 Key words",

@@ -4,6 +4,7 @@
 #include "data/library.h"
 #include "data/libraryfixture.h"
 #include "data/setlist.h"
+#include "support/goldenlibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -94,18 +95,11 @@ TEST_F(Tool, EncodesAndDecodesTheGoldenLibrary)
 {
     const std::string source = "Golden v1\nQuestion 1 Caf\u00E9?\nSample: \u00FF.\nChoice 1 A ( b / c ) ... .\n"
                                "Question 2 Key words\nChoice 1 ...\n";
-    const std::string golden = "\x73\x5B\xBC\x94\x29\xC6\x20\xEE\xE5\r\n"
-                               "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\xE5\x20\x5F\xF5\x9E\xFD\x4B\r\n"
-                               "\xAF\xF5\x51\xD0\xBC\x29\xA2\x20\x8B\x66\r\n"
-                               "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x55\x20\x48\x20\x8A\x20\xDB\x20\xFF\x20\xBD"
-                               "\x20\x66\x66\x66\x20\x66\r\n"
-                               "\xA5\x79\x29\x6F\xE4\x3D\x5B\xC6\x20\x7A\x20\x87\x29\x8D\x20\x83\x5B\xDA\x94\x6F\r\n"
-                               "\x5F\xA8\x5B\x3D\xFF\x29\x20\xE5\x20\x66\x66\x66\r\n";
     write(QStringLiteral("english.txt"), source);
     ASSERT_EQ(run({QStringLiteral("encode"), QStringLiteral("english.txt"), QStringLiteral("out/english.lib")}), 0)
         << m_err.toStdString();
-    EXPECT_EQ(read(QStringLiteral("out/english.lib")), golden);
-    write(QStringLiteral("golden/english.lib"), golden);
+    EXPECT_EQ(read(QStringLiteral("out/english.lib")), GoldenLibrary);
+    write(QStringLiteral("golden/english.lib"), GoldenLibrary);
     ASSERT_EQ(run({QStringLiteral("decode"), QStringLiteral("golden/english.lib"), QStringLiteral("back.txt")}), 0)
         << m_err.toStdString();
     EXPECT_EQ(read(QStringLiteral("back.txt")), source);

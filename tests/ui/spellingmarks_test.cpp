@@ -8,6 +8,7 @@
 #include "platform/rtfwriter.h"
 #include "platform/runlanguage.h"
 #include "spelling/spellchecker.h"
+#include "support/dictionaries.h"
 #include "ui/windowsfixture.h"
 #include "wizard/generator.h"
 
@@ -28,14 +29,9 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
         createWindows();
         showMainWindow();
-        for (int language : {English, Russian}) {
-            SpellChecker::instance().load(language);
-            QTRY_VERIFY_WITH_TIMEOUT(SpellChecker::instance().status(language) != SpellChecker::Status::Loading, 30000);
-            ASSERT_EQ(SpellChecker::instance().status(language), SpellChecker::Status::Ready);
-        }
+        loadDictionaries({English, Russian});
     }
 
     static RichLineEditor *editor() { return MainForm->editor(); }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Words typed into the wizard's blanks are judged by the dictionary of the blank's language.
-#include "spelling/spellchecker.h"
+#include "support/dictionaries.h"
 #include "wizard/wizardfixture.h"
-
-#include <QStandardPaths>
 
 namespace {
 
@@ -16,12 +14,7 @@ protected:
     void SetUp() override
     {
         WizardTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
-        for (int language : {English, Russian}) {
-            SpellChecker::instance().load(language);
-            QTRY_VERIFY_WITH_TIMEOUT(SpellChecker::instance().status(language) != SpellChecker::Status::Loading, 30000);
-            ASSERT_EQ(SpellChecker::instance().status(language), SpellChecker::Status::Ready);
-        }
+        loadDictionaries({English, Russian});
     }
 
     static QStringList underlined(BlankEdit *blank)
