@@ -7,7 +7,6 @@
 #include "check/answercheck.h"
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/richlineeditor.h"
 #include "wizard/article.h"
@@ -115,14 +114,3 @@ void BM_CheckAfterTypedCharacter(benchmark::State &bench)
 BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

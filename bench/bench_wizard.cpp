@@ -3,12 +3,12 @@
 // and the rewrite of a sixteen-question two-language abstract.
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/richlineeditor.h"
 #include "wizard/article.h"
 #include "wizard/generator.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -122,14 +122,3 @@ void BM_RewriteAbstract_16Bilingual(benchmark::State &bench)
 BENCHMARK(BM_RewriteAbstract_16Bilingual)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
