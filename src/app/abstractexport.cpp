@@ -12,6 +12,11 @@
 #include <QMenu>
 #include <QTextEdit>
 
+QString printTitle()
+{
+    return QString::fromUtf8("摘要由撰灵ZAVRO G1.0创建");
+}
+
 QString abstractFilter()
 {
     return QString::fromUtf8(
@@ -30,7 +35,7 @@ std::optional<QString> saveAbstract(const QTextDocument &document, const QString
         return saveFileContents(fileName, odt);
     }
     case DocumentType::Pdf:
-        return exportPdf(document, fileName, QString::fromUtf8("摘要由撰灵ZAVRO G1.0创建"));
+        return exportPdf(document, fileName, printTitle());
     case DocumentType::Text:
         return saveFileContents(fileName, plainTextBytes(document));
     case DocumentType::Latex:

@@ -10,6 +10,9 @@ class QMenu;
 class QTextDocument;
 class QTextEdit;
 
+/// The title of a print job and of an exported PDF.
+QString printTitle();
+
 /// The file types that saving the abstract offers: the RTF of "Word文档 (*.doc)" first, then
 /// RTF by its own name, OpenDocument, PDF and plain text; in a save dialog's filter form.
 QString abstractFilter();

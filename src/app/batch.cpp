@@ -7,7 +7,6 @@
 #include "data/state.h"
 #include "export/exportformats.h"
 #include "platform/richlineeditor.h"
-#include "platform/savefile.h"
 #include "platform/scripteddialogs.h"
 #include "wizard/generator.h"
 
@@ -179,12 +178,6 @@ private:
     {
         if (m_job.output.isEmpty())
             return std::nullopt;
-        if (QFileInfo(m_output).suffix().toLower() == QLatin1String("txt")) {
-            const QByteArray text = plainTextBytes(*MainForm->editor()->document());
-            if (const std::optional<QString> failure = saveFileContents(m_output, text))
-                return QStringLiteral("cannot write %1: %2").arg(displayPath(m_job.output), *failure);
-            return std::nullopt;
-        }
         m_dialogs.queueSave(m_output);
         m_dialogs.queueConfirm(QMessageBox::Yes); // asked only when the file exists
         MainForm->Saveas1Click();

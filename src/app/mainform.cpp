@@ -457,7 +457,7 @@ void TMainForm::Saveas1Click()
 void TMainForm::Print1Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8("摘要由撰灵ZAVRO G1.0创建"));
+    printer.setDocName(printTitle());
     if (!dialogs().print(this, printer))
         return;
     if (const std::optional<QString> failure = printDocument(*m_ui->Editor->document(), printer)) {
