@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/documentprinter.h"
+#include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "platform/showform.h"
@@ -90,6 +91,7 @@ TMainForm::TMainForm(QWidget *parent)
 {
     initResources();
     m_ui->setupUi(this);
+    useInstalledFaces(this);
     // The restored bounds; the window opens maximized.
     setGeometry(170, 128, 610, 376);
     m_statusPanel->setAccessibleName(QString::fromUtf8("状态(Status)"));

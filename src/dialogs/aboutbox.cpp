@@ -2,6 +2,7 @@
 #include "dialogs/aboutbox.h"
 
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "resources/resources.h"
 #include "ui_aboutbox.h"
@@ -16,6 +17,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     initResources();
     m_ui->setupUi(this);
+    useInstalledFaces(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -4,6 +4,7 @@
 #include "data/state.h"
 #include "platform/application.h"
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "platform/linespacing.h"
 #include "platform/rtfreader.h"
@@ -23,6 +24,7 @@ TReadme::TReadme(QWidget *parent)
 {
     initResources();
     m_ui->setupUi(this);
+    useInstalledFaces(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
 
 #ifdef ABSTRACTIX_WITH_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -67,4 +69,34 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+}
+
+QStringList installedFaces(const QStringList &families)
+{
+    QStringList faces;
+    for (const QString &family : families) {
+        const QStringList substitutes = QFont::substitutes(family);
+        for (const QString &face : substitutes.isEmpty() ? QStringList{family} : substitutes)
+            if (!faces.contains(face, Qt::CaseInsensitive))
+                faces.append(face);
+    }
+    return faces;
+}
+
+void useInstalledFaces(QWidget *form)
+{
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    for (QWidget *widget : std::as_const(widgets)) {
+        // A control without a font of its own takes its parent's, faces and all; an
+        // editor's face is the one its documents name.
+        if (!widget->testAttribute(Qt::WA_SetFont) || qobject_cast<QTextEdit *>(widget))
+            continue;
+        QFont font = widget->font();
+        const QStringList faces = installedFaces(font.families());
+        if (faces != font.families()) {
+            font.setFamilies(faces);
+            widget->setFont(font);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "data/state.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "platform/wheelguard.h"
@@ -47,6 +48,7 @@ TGenerator::TGenerator(QWidget *parent)
     , m_ui(std::make_unique<Ui::TGenerator>())
 {
     m_ui->setupUi(this);
+    useInstalledFaces(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     // The form's own size is the smallest; the user may enlarge the window from there.

@@ -4,6 +4,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
 #include "platform/showform.h"
@@ -20,6 +21,7 @@ TInsertion::TInsertion(QWidget *parent)
     , m_ui(std::make_unique<Ui::TInsertion>())
 {
     m_ui->setupUi(this);
+    useInstalledFaces(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(329, 318);

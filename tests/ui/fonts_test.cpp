@@ -4,7 +4,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "platform/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,40 @@ TEST(FontSubstitution, ListsOnlyInstalledFaces)
             EXPECT_TRUE(families.contains(substitute, Qt::CaseInsensitive))
                 << face << " -> " << substitute.toStdString();
     }
+}
+
+// The forms name installed faces before Qt looks theirs up, and every control draws in
+// the face it drew in before; controls that take their parent's font keep taking it, and
+// an editor keeps the face that its documents name.
+TEST(FontSubstitution, FormsNameTheInstalledFacesAndDrawInTheSameOnes)
+{
+    QWidget form;
+    form.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    auto *song = new QLabel(&form);
+    song->setFont(QFont(QString::fromUtf8("宋体"), 11));
+    auto *serif = new QLabel(&form);
+    serif->setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    auto *installed = new QLabel(&form);
+    installed->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    auto *inheriting = new QPushButton(&form);
+    auto *editor = new QTextEdit(&form);
+    editor->setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    const QList<QWidget *> controls{&form, song, serif, installed, inheriting, editor};
+    QStringList facesBefore;
+    for (QWidget *control : controls)
+        facesBefore += QFontInfo(control->font()).family();
+
+    useInstalledFaces(&form);
+
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(QFontInfo(controls[i]->font()).family(), facesBefore[i]) << i;
+    EXPECT_EQ(form.font().families(), installedFaces({QStringLiteral("MS Sans Serif")}));
+    EXPECT_EQ(song->font().families().first().compare(QStringLiteral("AR PL UMing CN"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(song->font().pointSize(), 11);
+    EXPECT_EQ(installed->font().families(), QStringList{QStringLiteral("DejaVu Sans")});
+    EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(inheriting->font().families(), form.font().families());
+    EXPECT_EQ(editor->font().families(), QStringList{QStringLiteral("Times New Roman")});
 }
 
 #ifdef ABSTRACTIX_WITH_FONTCONFIG
