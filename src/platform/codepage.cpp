@@ -2,6 +2,7 @@
 #include "platform/codepage.h"
 
 #include "data/languagetable.h"
+#include "platform/gb2312table.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -42,6 +43,28 @@ template <typename Converter> Converter &converterFor(const char *codec)
     return *converter;
 }
 
+/// GBK text that holds ASCII and GB2312 characters only, decoded by the table made from the
+/// converter at build time; nothing where it holds anything else. Loading ICU's converter
+/// would be a thirtieth of the program's memory at start-up, for the list of template sets.
+std::optional<QString> fromGb2312(std::string_view bytes)
+{
+    QString text;
+    text.reserve(qsizetype(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            text += QLatin1Char(char(lead));
+            continue;
+        }
+        const char16_t ch = i + 1 < bytes.size() ? gb2312Character(lead, static_cast<unsigned char>(bytes[i + 1])) : 0;
+        if (ch == 0)
+            return std::nullopt;
+        text += QChar(ch);
+        ++i;
+    }
+    return text;
+}
+
 } // namespace
 
 QString toUnicode(int charset, std::string_view bytes)
@@ -49,6 +72,10 @@ QString toUnicode(int charset, std::string_view bytes)
     // Every code page here keeps ASCII as it is; most texts need no converter.
     if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (charset == GB2312_CHARSET) {
+        if (std::optional<QString> text = fromGb2312(bytes))
+            return *text;
+    }
     return decode(name(charset), QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 

@@ -108,6 +108,28 @@ TEST(CodePage, AnUnfinishedCharacterIsReplacedNotDropped)
     }
 }
 
+// GB2312 text is decoded without the converter, by a table made from it: every pair of the
+// area, and texts that leave the area part of the way, read as the converter reads them.
+TEST(CodePage, Gb2312ReadsAsTheGbkConverterReadsIt)
+{
+    for (int lead = 0xA1; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            ASSERT_EQ(CodePage::toUnicode(GB2312_CHARSET, {pair, 2}), CodePage::decode("GBK", QByteArrayView(pair, 2)))
+                << std::hex << lead << ' ' << trail;
+        }
+    const std::string_view texts[] = {
+        "\xD6\xD0\x81\x40 A", // a GBK character beyond GB2312
+        "\xD6\xD0\x80",       // the euro sign's single byte
+        "\xB0\xA1\xF8\xA1",   // a user-defined character
+        "\xD6\xD0\xA1",       // an unfinished character at the end
+        "\xA1\x41\xD6\xD0",   // a lead byte before ASCII
+    };
+    for (const std::string_view bytes : texts)
+        EXPECT_EQ(CodePage::toUnicode(GB2312_CHARSET, bytes),
+                  CodePage::decode("GBK", QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+}
+
 TEST(CodePage, EmptyTextIsEmpty)
 {
     for (int charset : {ANSI_CHARSET, RUSSIAN_CHARSET, GB2312_CHARSET}) {

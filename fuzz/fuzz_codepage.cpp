@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Chinese text is decoded by a table where it holds GB2312 characters only, by the GBK
+// converter otherwise: any bytes must read the same both ways.
+#include "data/languagetable.h"
+#include "platform/codepage.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    if (CodePage::toUnicode(GB2312_CHARSET, bytes) != CodePage::decode("GBK", QByteArrayView(data, qsizetype(size))))
+        __builtin_trap();
+    return 0;
+}
