@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 Targets uniform(int words, int characters)
@@ -86,7 +88,9 @@ Targets targetsOfSet(const QString &folder)
     QFile file(folder + u'/' + QString::fromLatin1(TargetsFileName));
     if (!file.open(QIODevice::ReadOnly))
         return paperTargets();
-    return readTargets(file.read(1 << 20)).targets;
+    // A targets file is a few lines; what lies past its first megabyte is not read. The
+    // buffer is the file's size, not the megabyte, which would be allocated in full.
+    return readTargets(file.read(std::min<qint64>(file.size(), 1 << 20))).targets;
 }
 
 QString describeTarget(const LengthTarget &target)
