@@ -151,7 +151,8 @@ private:
             return fileChosen
                        ? QStringLiteral("malformed answers file %1: %2").arg(displayPath(m_job.answers), *failure)
                        : failure;
-        if (!Generator->isVisible())
+        // A command that stopped before the wizard may not have created it.
+        if (!Generator || !Generator->isVisible())
             return QStringLiteral("the wizard did not start");
         return std::nullopt;
     }

@@ -306,9 +306,27 @@ void TMainForm::AboutZAVRO1Click()
     showForm(AboutBox);
 }
 
+TGenerator *TMainForm::wizard()
+{
+    if (!Generator) {
+        Generator = new TGenerator;
+        // Closing the main window ends the program, whatever else is on the screen.
+        Generator->setAttribute(Qt::WA_QuitOnClose, false);
+        Generator->setMainWindowControls(editor(), primaryList(), secondaryList());
+    }
+    return Generator;
+}
+
+TReadme *TMainForm::readme()
+{
+    if (!Readme)
+        Readme = new TReadme;
+    return Readme;
+}
+
 void TMainForm::ReadmeFile1Click()
 {
-    showForm(Readme);
+    showForm(readme());
 }
 
 void TMainForm::Exit1Click()
@@ -368,7 +386,7 @@ bool TMainForm::loadLibraries()
         return true;
     }
     // No page of a library that is no longer loaded stays on the screen.
-    if (Generator->isVisible())
+    if (Generator && Generator->isVisible())
         Generator->close();
     Application::showError(problems.join(QLatin1Char('\n')));
     return false;
@@ -384,9 +402,10 @@ void TMainForm::addLibraryWordsToSpelling()
 
 void TMainForm::startWizard()
 {
-    if (Generator->isVisible())
-        Generator->restart();
-    showForm(Generator);
+    TGenerator *shown = wizard();
+    if (shown->isVisible())
+        shown->restart();
+    showForm(shown);
 }
 
 void TMainForm::New1Click()
@@ -408,7 +427,7 @@ void TMainForm::New2Click()
     if (!loadLibraries())
         return;
     // The libraries beneath a wizard on the screen have changed, whatever comes next.
-    if (Generator->isVisible())
+    if (Generator && Generator->isVisible())
         Generator->restart();
     OpenDlg.directory = pathOf(state.templatePath);
     const std::optional<QString> fileName = dialogs().openFile(this, OpenDlg);

@@ -13,6 +13,8 @@ class QComboBox;
 class QLabel;
 class RichLineEditor;
 class SpellingMarks;
+class TGenerator;
+class TReadme;
 
 namespace Ui {
 class TMainForm;
@@ -37,6 +39,12 @@ public:
     QComboBox *secondaryList() const;
     /// The check of the abstract, docked beside the editor.
     CheckPanel *checkPanel() const { return m_checkPanel; }
+
+    /// The wizard (`Generator`), created hidden on the first call and given this window's
+    /// editor and language lists; start-up spares the cost until it is needed.
+    TGenerator *wizard();
+    /// The readme viewer (`Readme`), created hidden on the first call.
+    TReadme *readme();
 
     /// The text of the status bar's one panel.
     QString statusText() const;

@@ -7,19 +7,10 @@
 #include "wizard/generator.h"
 #include "wizard/insertion.h"
 
-#include <QComboBox>
-
 void createWindows()
 {
     MainForm = new TMainForm;
-    Generator = new TGenerator;
     AboutBox = new TAboutBox;
-    Readme = new TReadme;
-    Insertion = new TInsertion;
-    // Closing the main window ends the program, whatever else is on the screen.
-    Generator->setAttribute(Qt::WA_QuitOnClose, false);
-    Insertion->setAttribute(Qt::WA_QuitOnClose, false);
-    Generator->setMainWindowControls(MainForm->editor(), MainForm->primaryList(), MainForm->secondaryList());
 }
 
 void destroyWindows()

@@ -30,5 +30,5 @@ private:
     Ui::TReadme *m_ui;
 };
 
-/// The readme viewer, created at start-up.
+/// The readme viewer, created by the main window on its first use; null until then.
 extern TReadme *Readme;

@@ -91,6 +91,16 @@ AnswerForm &TGenerator::answerForm()
     return *m_form;
 }
 
+TInsertion *TGenerator::insertionEditor()
+{
+    if (!Insertion) {
+        Insertion = new TInsertion;
+        // Closing the main window ends the program, whatever else is on the screen.
+        Insertion->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return Insertion;
+}
+
 void TGenerator::setMainWindowControls(RichLineEditor *editor, QWidget *primaryList, QWidget *secondaryList)
 {
     m_editor = editor;
@@ -316,8 +326,7 @@ void TGenerator::btBackClick()
 
 void TGenerator::btInsertClick()
 {
-    if (Insertion)
-        Insertion->openForCurrentQuestion();
+    insertionEditor()->openForCurrentQuestion();
 }
 
 void TGenerator::setLanguageListsEnabled(bool enabled)

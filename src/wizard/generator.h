@@ -12,6 +12,7 @@
 
 class AnswerForm;
 class RichLineEditor;
+class TInsertion;
 
 namespace Ui {
 class TGenerator;
@@ -37,6 +38,10 @@ public:
     /// The answer form of the current page; its pools of controls are created on the
     /// first call.
     AnswerForm &answerForm();
+
+    /// The insertion editor (`Insertion`) that Insert opens, created hidden on the first
+    /// call; start-up spares the cost until it is needed.
+    TInsertion *insertionEditor();
 
     /// Fills the question panel and the pattern list for question `n` and lays out the
     /// stored pattern with the stored answers.
@@ -98,5 +103,5 @@ private:
     std::vector<Anchor> m_anchors;
 };
 
-/// The wizard window, created at start-up.
+/// The wizard window, created by the main window on its first use; null until then.
 extern TGenerator *Generator;

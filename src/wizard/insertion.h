@@ -37,5 +37,5 @@ private:
     std::unique_ptr<Ui::TInsertion> m_ui;
 };
 
-/// The insertion window, created at start-up.
+/// The insertion window, created by the wizard on its first use; null until then.
 extern TInsertion *Insertion;

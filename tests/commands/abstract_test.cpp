@@ -287,7 +287,7 @@ TEST_P(LibraryProblem, IsNamedAndTheWizardIsNotShown)
         m_dialogs.clearCalls();
         state.saved = false;
         (MainForm->*command)();
-        EXPECT_FALSE(Generator->isVisible());
+        EXPECT_FALSE(isShown(Generator));
         EXPECT_EQ(errors(), QStringList{expected});
         EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).empty());
         EXPECT_FALSE(state.saved);

@@ -48,7 +48,7 @@ TEST_P(Route, RunsTheCommand)
     const Effect effect = GetParam().effect;
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
     const QString saveFilter = saves.size() == 1 ? saves[0].setup.filter : QString();
-    EXPECT_EQ(Generator->isVisible(), effect == Effect::Wizard);
+    EXPECT_EQ(isShown(Generator), effect == Effect::Wizard);
     EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).size(), effect == Effect::OpenTemplate ? 1u : 0u);
     EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Print).size(), effect == Effect::Print ? 1u : 0u);
     EXPECT_EQ(saveFilter.contains(QStringLiteral("*.doc")), effect == Effect::SaveAbstract);

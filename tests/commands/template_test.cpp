@@ -106,7 +106,7 @@ TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
     MainForm->New2Click();
     EXPECT_EQ(state.priTemplate.name, "Reloaded-EN");
     EXPECT_EQ(state.records[1].blanks[1], "kept");
-    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_FALSE(isShown(Generator));
     EXPECT_FALSE(state.saved);
     const auto opens = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open);
     ASSERT_EQ(opens.size(), 1u);
@@ -121,7 +121,7 @@ TEST_F(TemplateCommands, OpenOfAFileThatDoesNotExistEndsSilently)
     m_dialogs.queueOpen(path(QStringLiteral("none.ini")));
     MainForm->New2Click();
     EXPECT_EQ(state.records[1].blanks[1], "kept");
-    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_FALSE(isShown(Generator));
     EXPECT_TRUE(errors().isEmpty());
 }
 
@@ -188,7 +188,7 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     EXPECT_EQ(errors(), QStringList{lineProblem(GetParam().keptLines == 0 ? 1 : GetParam().line + 1,
                                                 QString::fromLatin1(GetParam().number))});
     EXPECT_TRUE(answersOf(state) == before);
-    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_FALSE(isShown(Generator));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTemplate,
@@ -218,7 +218,7 @@ TEST_P(MalformedTemplate, GivesAShortMessage)
     m_dialogs.queueOpen(path(QStringLiteral("malformed.ini")));
     MainForm->New2Click();
     EXPECT_EQ(errors(), QStringList{GetParam().message});
-    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_FALSE(isShown(Generator));
 }
 
 /// A custom template as a Linux editor or git leaves it: LF line ends.

@@ -117,12 +117,12 @@ const std::vector<RandomUser::Action> &RandomUser::actions()
 
 bool RandomUser::wizardShown() const
 {
-    return Generator->isVisible();
+    return isShown(Generator);
 }
 
 bool RandomUser::insertionShown() const
 {
-    return Insertion->isVisible();
+    return isShown(Insertion);
 }
 
 int RandomUser::below(int n)
@@ -193,7 +193,7 @@ void RandomUser::pickMode()
         pickWithMouse(mainList("cbLanguage"), mode);
     else
         pickWithKeyboard(mainList("cbLanguage"), mode);
-    if (Generator->isVisible() && state.bilingual != before)
+    if (wizardShown() && state.bilingual != before)
         m_modeChangedUnderWizard = true;
 }
 
@@ -215,7 +215,7 @@ void RandomUser::librariesLoaded()
     static const std::set<std::string> shippedSets
         = {"article", "thesis", "structured", "review", "engineering", "humanities"};
     m_shippedSetLoaded = shippedSets.contains(folder);
-    if (!Generator->isVisible())
+    if (!wizardShown())
         m_modeChangedUnderWizard = false;
 }
 
@@ -260,9 +260,9 @@ void RandomUser::openTemplate()
     if (expected.records != state.records || expected.priInsert != state.priInsert
         || expected.secInsert != state.secInsert)
         m_promises << QStringLiteral("the opened template's answers are not the file's");
-    if (!Generator->isVisible() || state.qNo != 1)
+    if (!wizardShown() || state.qNo != 1)
         m_promises << QStringLiteral("the wizard does not start at question 1 after Open template (%1, question %2)")
-                          .arg(Generator->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                          .arg(wizardShown() ? QStringLiteral("shown") : QStringLiteral("hidden"))
                           .arg(state.qNo);
 }
 
@@ -385,7 +385,7 @@ void RandomUser::showAboutOrReadme()
 {
     const bool about = chance(50);
     QWidget *window = about ? static_cast<QWidget *>(AboutBox) : static_cast<QWidget *>(Readme);
-    if (window->isVisible()) {
+    if (isShown(window)) {
         logAction(QStringLiteral("close the %1").arg(about ? QStringLiteral("About box") : QStringLiteral("readme")));
         window->close();
         return;
@@ -668,7 +668,7 @@ QStringList RandomUser::brokenPromises()
 
     if (!state.saved && MainForm->statusText() != QString::fromUtf8(NotSaved))
         broken << QStringLiteral("an unsaved abstract is not marked as such");
-    if (MainForm->primaryList()->isEnabled() == Generator->isVisible())
+    if (MainForm->primaryList()->isEnabled() == wizardShown())
         broken << QStringLiteral("the primary language list is not locked exactly while the wizard is shown");
     if (state.bilingual != (mainList("cbLanguage")->currentIndex() == 1))
         broken << QStringLiteral("the language mode is not the one picked");
@@ -678,7 +678,7 @@ QStringList RandomUser::brokenPromises()
     const std::vector<ScriptedDialogs::Call> errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical);
     if (errors.size() > m_errors && !m_errorsAllowed)
         broken << QStringLiteral("an unexpected error box: ") + errors.back().text;
-    if (Generator->isVisible())
+    if (wizardShown())
         checkWizard(broken);
     else
         m_modeChangedUnderWizard = false;

@@ -99,7 +99,7 @@ protected:
             = library(CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("本文(研究/探讨/分析)了…的…问题，提出了"
                                                                               "一种(新的/简单的/快速的)…方法。"))
                           .bytes);
-        Generator->show();
+        MainForm->wizard()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Generator));
     }
 
@@ -159,7 +159,7 @@ TEST_F(ScaledWindows, PicturesAreDrawnAtTheDevicePixels)
         if (!action->icon().isNull())
             expectCrisp(action->icon(), QSize(16, 16), action->objectName().toStdString());
     }
-    for (const QWidget *window : std::initializer_list<const QWidget *>{MainForm, AboutBox, Readme})
+    for (const QWidget *window : std::initializer_list<const QWidget *>{MainForm, AboutBox, MainForm->readme()})
         expectCrisp(window->windowIcon(), QSize(32, 32), window->metaObject()->className());
 
     const QPixmap picture = controlOf<QLabel>(AboutBox, "Image1")->pixmap();
@@ -193,7 +193,7 @@ TEST_F(ScaledWindows, WizardPageStaysInsideItsWindow)
 TEST_F(ScaledWindows, OtherWindowsKeepTheirControlsInside)
 {
     showMainWindow();
-    for (QWidget *window : std::initializer_list<QWidget *>{AboutBox, Readme}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{AboutBox, MainForm->readme()}) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         expectControlsInside(window);
@@ -201,7 +201,7 @@ TEST_F(ScaledWindows, OtherWindowsKeepTheirControlsInside)
     // 340 wide, or wider by what the version had to move clear of the product's name.
     EXPECT_EQ(AboutBox->size(), QSize(340 + controlOf(AboutBox, "Label7")->x() - 224, 274));
     state.qNo = 1; // the insertion editor opens from the wizard's current question
-    Insertion->openForCurrentQuestion();
+    MainForm->wizard()->insertionEditor()->openForCurrentQuestion();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Insertion));
     EXPECT_EQ(Insertion->size(), QSize(329, 318));
     expectControlsInside(Insertion);

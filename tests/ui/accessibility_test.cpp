@@ -77,14 +77,17 @@ protected:
         createWindows();
     }
 
-    AnswerForm &pools() { return Generator->answerForm(); }
+    AnswerForm &pools() { return MainForm->wizard()->answerForm(); }
+    /// The insertion editor, created as the wizard's Insert creates it.
+    static TInsertion *insertion() { return MainForm->wizard()->insertionEditor(); }
 };
 
 TEST_F(AccessibleNames, EveryControlOfTheFiveWindowsHasOne)
 {
     pools(); // the pooled controls, as the wizard's first page builds them
     int controls = 0;
-    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, Generator, AboutBox, Readme, Insertion}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{MainForm, MainForm->wizard(), AboutBox, MainForm->readme(), insertion()}) {
         for (const QWidget *widget : window->findChildren<QWidget *>()) {
             if (!isControl(widget) || isQtPart(widget, window) || isSpacing(widget))
                 continue;
@@ -126,7 +129,7 @@ TEST_F(AccessibleNames, ListsThatShowTheSameEntryAreToldApart)
         const char *control;
     };
     for (const Buddy &pair : {Buddy{MainForm, "lbPrimary", "cbPrimary"}, Buddy{MainForm, "lbSecondary", "cbSecondary"},
-                              Buddy{Insertion, "lbPri", "pEditor"}, Buddy{Insertion, "lbSec", "sEditor"}}) {
+                              Buddy{insertion(), "lbPri", "pEditor"}, Buddy{insertion(), "lbSec", "sEditor"}}) {
         const auto *label = pair.window->findChild<QLabel *>(QString::fromLatin1(pair.label));
         ASSERT_NE(label, nullptr) << pair.label;
         ASSERT_NE(label->buddy(), nullptr) << pair.label;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: list.lst read into the template-set list, the lists' first entries, the
-// working state's folders, the main window's layout and menu.
+// working state's folders, the main window's layout and menu; the windows that start-up
+// leaves for their first use.
 #include "app/mainform.h"
+#include "app/windows.h"
+#include "data/library.h"
 #include "data/state.h"
+#include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
 #include "platform/codepage.h"
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -106,7 +111,7 @@ TEST_F(StartUp, KeepsTheFirst256Sets)
     EXPECT_EQ(list->itemText(255), QStringLiteral("Set 255"));
 }
 
-TEST_F(StartUp, CreatesFiveHiddenWindowsWithClearedAnswers)
+TEST_F(StartUp, CreatesTheMainWindowAndTheAboutBoxHiddenWithClearedAnswers)
 {
     state.records[5].choice = 3;
     state.records[16].blanks[32] = "left over";
@@ -115,10 +120,14 @@ TEST_F(StartUp, CreatesFiveHiddenWindowsWithClearedAnswers)
     state.secInsert[16] = "insertion";
     createWindows();
 
-    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, Generator, AboutBox, Readme, Insertion}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, AboutBox}) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->isVisible());
     }
+    // The wizard, the readme viewer and the insertion editor wait for their first use.
+    EXPECT_EQ(Generator, nullptr);
+    EXPECT_EQ(Readme, nullptr);
+    EXPECT_EQ(Insertion, nullptr);
     EXPECT_EQ(state.records, decltype(state.records){});
     EXPECT_EQ(state.priInsert, decltype(state.priInsert){});
     EXPECT_EQ(state.secInsert, decltype(state.secInsert){});
@@ -173,6 +182,110 @@ TEST_F(StartUp, EditorIsEmptyWithArialAsItsDefaultAttributes)
     EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(editor->lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+/// The main window up on one template set whose Chinese library (the language that
+/// start-up picks) holds two questions.
+class FirstUse : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
+        ASSERT_TRUE(QDir(m_startDir.path()).mkpath(QStringLiteral("set")));
+        TextLineWriter library;
+        for (const char *line :
+             {"Test-ZH", "Question 1 主题?", "Choice 1 本文描述了…。", "Question 2 关键词", "Choice 1 …"})
+            library.writeLine(scrambleLine(gbk(line)));
+        writeFile(QStringLiteral("set/chinese.lib"), library.bytes());
+        writeFile(QStringLiteral("readme.rtf"), "Guide");
+        createWindows();
+        showMainWindow();
+    }
+
+    static void trigger(const char *action) { MainForm->findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
+};
+
+TEST_F(FirstUse, CommandsThatStartNoWizardDoNotCreateIt)
+{
+    // Open template cancelled in its dialog, and New abstract on a language without a
+    // library, both ask only whether a wizard is on the screen.
+    trigger("New2");
+    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Open).size(), 1u);
+    const int french = 2; // the set has no library for it
+    MainForm->pickLanguages(false, french, 0);
+    trigger("New1");
+    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size(), 1u);
+    EXPECT_EQ(Generator, nullptr);
+    EXPECT_EQ(Insertion, nullptr);
+    EXPECT_EQ(Readme, nullptr);
+}
+
+TEST_F(FirstUse, EachWindowIsCreatedByItsFirstUseAndKeptForTheNext)
+{
+    trigger("ReadmeFile1");
+    ASSERT_NE(Readme, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Readme));
+    EXPECT_EQ(Generator, nullptr);
+    TReadme *const readme = Readme;
+    Readme->close();
+    trigger("ReadmeFile1");
+    EXPECT_EQ(Readme, readme);
+    EXPECT_TRUE(Readme->isVisible());
+
+    QTest::mouseClick(MainForm->findChild<QToolButton *>(QStringLiteral("btnNew")), Qt::LeftButton);
+    ASSERT_NE(Generator, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Generator));
+    EXPECT_EQ(Insertion, nullptr);
+    // It works on the main window's controls: they are locked while it is shown and
+    // Next writes the abstract into the main window's editor.
+    EXPECT_FALSE(MainForm->primaryList()->isEnabled());
+    const TGenerator *const wizard = Generator;
+
+    QTest::mouseClick(controlOf<QPushButton>(Generator, "btInsert"), Qt::LeftButton);
+    ASSERT_NE(Insertion, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Insertion));
+    const TInsertion *const insertion = Insertion;
+    Insertion->close();
+    QTest::mouseClick(controlOf<QPushButton>(Generator, "btInsert"), Qt::LeftButton);
+    EXPECT_EQ(Insertion, insertion);
+    EXPECT_TRUE(Insertion->isVisible());
+    Insertion->close();
+
+    QTest::mouseClick(controlOf<QPushButton>(Generator, "btNext"), Qt::LeftButton);
+    EXPECT_TRUE(MainForm->editor()->toPlainText().contains(QString::fromUtf8("本文描述了")))
+        << MainForm->editor()->toPlainText().toStdString();
+    QTest::mouseClick(controlOf<QPushButton>(Generator, "btNext"), Qt::LeftButton);
+    EXPECT_FALSE(Generator->isVisible());
+    EXPECT_TRUE(MainForm->primaryList()->isEnabled());
+    trigger("New1");
+    EXPECT_EQ(Generator, wizard);
+    EXPECT_TRUE(Generator->isVisible());
+
+    // Closing the main window alone ends the program, whatever else is on the screen.
+    for (const QWidget *window : std::initializer_list<const QWidget *>{Generator, Readme, Insertion})
+        EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << window->metaObject()->className();
+}
+
+TEST_F(FirstUse, DestroyingTheWindowsClearsAllFivePointers)
+{
+    const auto expectCleared = [](const char *when) {
+        for (const QWidget *window :
+             std::initializer_list<const QWidget *>{MainForm, Generator, AboutBox, Readme, Insertion})
+            EXPECT_EQ(window, nullptr) << when;
+    };
+    ::destroyWindows();
+    expectCleared("before any first use");
+
+    createWindows();
+    showMainWindow();
+    trigger("ReadmeFile1");
+    trigger("New1");
+    QTest::mouseClick(controlOf<QPushButton>(Generator, "btInsert"), Qt::LeftButton);
+    ASSERT_NE(Insertion, nullptr);
+    ::destroyWindows();
+    expectCleared("after all five were used");
 }
 
 struct ToolBarCase

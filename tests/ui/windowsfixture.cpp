@@ -55,6 +55,11 @@ void WindowsFixture::showMainWindow()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
 }
 
+bool isShown(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
 void pickWithMouse(QComboBox *list, int index)
 {
     list->showPopup();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class QComboBox;
+class QWidget;
 
 /// Failure messages show texts as they read.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -29,14 +30,19 @@ template <typename T = QWidget> T *controlOf(const QObject *window, const char *
     return found;
 }
 
+/// Whether `window` is on the screen; the wizard, the readme viewer and the insertion
+/// editor are null until their first use, which counts as not shown.
+bool isShown(const QWidget *window);
+
 /// Picks entry `index` of `list` with the mouse in its drop-down list.
 void pickWithMouse(QComboBox *list, int index);
 /// Picks entry `index` of `list` with the arrow keys, each of which counts as the user's
 /// pick; a list that takes no keys (a disabled one) stays as it is.
 void pickWithKeyboard(QComboBox *list, int index);
 
-/// The program's five windows, created the way start-up creates them, in a fresh start
-/// directory that is the current directory meanwhile; dialogs are answered by script.
+/// The program's windows, created the way start-up creates them (the main window and the
+/// About box; the other three on their first use), in a fresh start directory that is
+/// the current directory meanwhile; dialogs are answered by script.
 class WindowsFixture : public testing::Test
 {
 protected:
