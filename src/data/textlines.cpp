@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/textlines.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace {
 constexpr char CR = '\r';
@@ -42,11 +41,22 @@ void TextLineWriter::writeLine(std::string_view line)
 
 std::optional<std::string> readFileBytes(const std::filesystem::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // C's streams, not C++'s: the first C++ stream of a run sets up the locale machinery,
+    // a third of a megabyte of the start-up's memory for the list of template sets alone.
+#ifdef _WIN32
+    std::FILE *file = _wfopen(path.c_str(), L"rb");
+#else
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+#endif
+    if (!file)
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string bytes;
+    char buffer[1 << 16];
+    for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
     return bytes;
 }

@@ -111,6 +111,23 @@ TEST(TextLines, FileBytesAndMissingFiles)
     EXPECT_EQ(readFileBytes(path), bytes);
     std::filesystem::remove(path);
     EXPECT_EQ(readFileBytes(path), std::nullopt);
+    // A folder by the file's name cannot be read either.
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(readFileBytes(path), std::nullopt);
+}
+
+TEST(TextLines, FileBytesBeyondOneRead)
+{
+    const ScratchDir dir;
+    const std::filesystem::path path = dir.file("large.bin");
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += char(i * 7);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    EXPECT_EQ(readFileBytes(path), bytes);
 }
 
 TEST(TextLines, PathFromUtf8Bytes)
