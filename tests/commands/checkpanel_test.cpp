@@ -5,14 +5,11 @@
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
-#include "data/library.h"
-#include "data/textlines.h"
 #include "platform/richlineeditor.h"
 #include "platform/runformat.h"
 #include "spelling/spellchecker.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,13 +29,10 @@ protected:
     {
         WindowsFixture::SetUp();
         writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
-        ASSERT_TRUE(QDir(m_startDir.path()).mkpath(QStringLiteral("set")));
-        TextLineWriter library;
-        for (const char *line :
-             {"Test-FR", "Question 1 Quel est le but ?", "Choice 1 Afin de ... , nous proposons une m\u00E9thode .",
-              "Question 2 Mots-cl\u00E9s", "Choice 1 ..."})
-            library.writeLine(scrambleLine(bytesOf(ANSI_CHARSET, line)));
-        writeFile(QStringLiteral("set/french.lib"), library.bytes());
+        writeLibrary(QStringLiteral("set"), "french", ANSI_CHARSET,
+                     {"Test-FR", "Question 1 Quel est le but ?",
+                      "Choice 1 Afin de ... , nous proposons une m\u00E9thode .", "Question 2 Mots-cl\u00E9s",
+                      "Choice 1 ..."});
         writeFile(QStringLiteral("set/targets.cfg"), "french 10 2\n");
         createWindows();
         showMainWindow();

@@ -3,7 +3,6 @@
 
 #include "app/mainform.h"
 #include "data/languagetable.h"
-#include "data/library.h"
 #include "platform/codepage.h"
 #include "platform/documentruns.h"
 #include "platform/richlineeditor.h"
@@ -12,7 +11,6 @@
 #include "wizard/generator.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -39,16 +37,6 @@ void CommandsFixture::SetUp()
     createWindows();
     showMainWindow();
     chooseLanguages(English);
-}
-
-void CommandsFixture::writeLibrary(const QString &folder, const char *stem, int charset,
-                                   std::initializer_list<const char *> lines)
-{
-    ASSERT_TRUE(QDir(m_startDir.path()).mkpath(folder));
-    TextLineWriter library;
-    for (const char *line : lines)
-        library.writeLine(scrambleLine(bytesOf(charset, line)));
-    writeFile(folder + QLatin1Char('/') + QString::fromLatin1(stem) + QStringLiteral(".lib"), library.bytes());
 }
 
 void chooseLanguages(int primary, int secondary)

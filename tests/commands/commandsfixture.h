@@ -43,10 +43,6 @@ class CommandsFixture : public WindowsFixture
 protected:
     void SetUp() override;
 
-    /// Writes the library `folder`/`stem`.lib from plain lines given in UTF-8, stored in
-    /// the code page of `charset`.
-    void writeLibrary(const QString &folder, const char *stem, int charset, std::initializer_list<const char *> lines);
-
     /// The texts of the error boxes shown so far.
     QStringList errors() const;
 };

@@ -4,9 +4,8 @@
 // leaves for their first use.
 #include "app/mainform.h"
 #include "app/windows.h"
-#include "data/library.h"
+#include "data/languagetable.h"
 #include "data/state.h"
-#include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
 #include "platform/codepage.h"
@@ -193,12 +192,8 @@ protected:
     {
         WindowsFixture::SetUp();
         writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
-        ASSERT_TRUE(QDir(m_startDir.path()).mkpath(QStringLiteral("set")));
-        TextLineWriter library;
-        for (const char *line :
-             {"Test-ZH", "Question 1 主题?", "Choice 1 本文描述了…。", "Question 2 关键词", "Choice 1 …"})
-            library.writeLine(scrambleLine(gbk(line)));
-        writeFile(QStringLiteral("set/chinese.lib"), library.bytes());
+        writeLibrary(QStringLiteral("set"), "chinese", GB2312_CHARSET,
+                     {"Test-ZH", "Question 1 主题?", "Choice 1 本文描述了…。", "Question 2 关键词", "Choice 1 …"});
         writeFile(QStringLiteral("readme.rtf"), "Guide");
         createWindows();
         showMainWindow();

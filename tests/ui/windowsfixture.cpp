@@ -3,8 +3,11 @@
 
 #include "app/mainform.h"
 #include "app/windows.h"
+#include "data/library.h"
 #include "data/state.h"
+#include "data/textlines.h"
 #include "dialogs/aboutbox.h"
+#include "wizard/wizardfixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -34,6 +37,16 @@ void WindowsFixture::writeFile(const QString &name, std::string_view bytes) cons
     QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes.data(), qint64(bytes.size()));
+}
+
+void WindowsFixture::writeLibrary(const QString &folder, const char *stem, int charset,
+                                  std::initializer_list<const char *> lines)
+{
+    ASSERT_TRUE(QDir(m_startDir.path()).mkpath(folder));
+    TextLineWriter library;
+    for (const char *line : lines)
+        library.writeLine(scrambleLine(bytesOf(charset, line)));
+    writeFile(folder + QLatin1Char('/') + QString::fromLatin1(stem) + QStringLiteral(".lib"), library.bytes());
 }
 
 QByteArray WindowsFixture::readBytes(const QString &name) const

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <ostream>
 #include <string_view>
 
@@ -53,6 +55,9 @@ protected:
     QString path(const QString &name) const { return m_startDir.filePath(name); }
     /// Writes `bytes` into the start directory as `name`.
     void writeFile(const QString &name, std::string_view bytes) const;
+    /// Writes the library `folder`/`stem`.lib from plain lines given in UTF-8, stored in
+    /// the code page of `charset`.
+    void writeLibrary(const QString &folder, const char *stem, int charset, std::initializer_list<const char *> lines);
     /// What file `name` of the start directory holds; empty when it cannot be read.
     QByteArray readBytes(const QString &name) const;
     /// Creates the windows; FormCreate reads what the start directory holds now.
