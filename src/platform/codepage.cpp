@@ -45,7 +45,7 @@ template <typename Converter> Converter &converterFor(const char *codec)
 
 /// GBK text that holds ASCII and GB2312 characters only, decoded by the table made from the
 /// converter at build time; nothing where it holds anything else. Loading ICU's converter
-/// would be a thirtieth of the program's memory at start-up, for the list of template sets.
+/// would cost the start-up a megabyte of memory for the list of template sets alone.
 std::optional<QString> fromGb2312(std::string_view bytes)
 {
     QString text;
