@@ -7,6 +7,16 @@ namespace {
 constexpr std::string_view Question = "Question";
 constexpr std::string_view Sample = "Sample:";
 constexpr std::string_view Choice = "Choice";
+
+/// Takes `text` as the next of a question's samples or patterns: its position, or 0 when
+/// every slot is taken.
+template <int N> int append(int16_t &count, Slots<std::string, N> &slots, std::string text)
+{
+    if (count >= N)
+        return 0;
+    slots[++count] = std::move(text);
+    return count;
+}
 } // namespace
 
 bool isLibraryKeyword(std::string_view word)
@@ -52,34 +62,22 @@ LibraryLine LibraryReader::readQuestion(LibraryLine line, std::string rest)
     aQuestion &q = m_template.questions[line.question];
     nextWord(rest); // the question's number is its position, not this word
     q.text = std::move(rest);
-    q.sampleCount = 0;
-    q.choiceCount = 0;
     return line;
 }
 
 LibraryLine LibraryReader::readSample(LibraryLine line, std::string rest)
 {
     aQuestion &q = m_template.questions[line.question];
-    if (q.sampleCount >= MaxSamples) {
-        line.use = LibraryLine::Use::TooManySamples;
-        return line;
-    }
-    line.use = LibraryLine::Use::Sample;
-    line.position = ++q.sampleCount;
-    q.samples[line.position] = std::move(rest);
+    line.position = append(q.sampleCount, q.samples, std::move(rest));
+    line.use = line.position > 0 ? LibraryLine::Use::Sample : LibraryLine::Use::TooManySamples;
     return line;
 }
 
 LibraryLine LibraryReader::readChoice(LibraryLine line, std::string rest)
 {
     aQuestion &q = m_template.questions[line.question];
-    if (q.choiceCount >= MaxChoices) {
-        line.use = LibraryLine::Use::TooManyChoices;
-        return line;
-    }
-    line.use = LibraryLine::Use::Choice;
-    line.position = ++q.choiceCount;
     nextWord(rest); // the pattern's number is its position, not this word
-    q.choices[line.position] = std::move(rest);
+    line.position = append(q.choiceCount, q.choices, std::move(rest));
+    line.use = line.position > 0 ? LibraryLine::Use::Choice : LibraryLine::Use::TooManyChoices;
     return line;
 }

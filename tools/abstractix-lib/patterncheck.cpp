@@ -53,12 +53,13 @@ private:
     Findings &m_findings;
 };
 
-// The tokens of an alternative: it holds them joined as the list reader joined them.
-std::vector<std::string> tokensOf(int charset, std::string alternative)
+// The tokens of `text` by the language's tokenizer: of a pattern, or of an alternative,
+// which holds its tokens joined as the list reader joined them.
+std::vector<std::string> tokensOf(int charset, std::string text)
 {
     std::vector<std::string> tokens;
-    while (!alternative.empty())
-        tokens.push_back(nextToken(charset, alternative));
+    while (!text.empty())
+        tokens.push_back(nextToken(charset, text));
     return tokens;
 }
 
