@@ -16,18 +16,19 @@ bool staysOnTop(const QWidget *window)
     return window && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-/// Sets a modal `dialog` up to come up as the topmost, active window. While a stay-on-top
-/// window is shown (the wizard, the insertion editor), a dialog that belongs to another
-/// window would open beneath it and the program would look frozen: the dialog then
-/// belongs to the active stay-on-top window, if any, and stays on top itself.
-void putOnTop(QDialog &dialog)
+/// Runs a modal `dialog` as the topmost, active window. While a stay-on-top window is
+/// shown (the wizard, the insertion editor), a dialog that belongs to another window
+/// would open beneath it and the program would look frozen: the dialog then belongs to
+/// the active stay-on-top window, if any, and stays on top itself.
+int execOnTop(QDialog &dialog)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    if (std::none_of(windows.begin(), windows.end(), staysOnTop))
-        return;
-    if (QWidget *active = QApplication::activeWindow(); staysOnTop(active) && active != dialog.parentWidget())
-        dialog.setParent(active, dialog.windowFlags());
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (std::any_of(windows.begin(), windows.end(), staysOnTop)) {
+        if (QWidget *active = QApplication::activeWindow(); staysOnTop(active) && active != dialog.parentWidget())
+            dialog.setParent(active, dialog.windowFlags());
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    return dialog.exec();
 }
 
 class RealDialogs final : public Dialogs
@@ -46,8 +47,7 @@ public:
     bool print(QWidget *parent, QPrinter &printer) override
     {
         QPrintDialog dialog(&printer, parent);
-        putOnTop(dialog);
-        return dialog.exec() == QDialog::Accepted;
+        return execOnTop(dialog) == QDialog::Accepted;
     }
 
     QMessageBox::StandardButton confirm(QWidget *parent, const QString &title, const QString &text) override
@@ -56,8 +56,7 @@ public:
                         parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
-        putOnTop(box);
-        const int answer = box.exec();
+        const int answer = execOnTop(box);
         return answer == QMessageBox::Yes || answer == QMessageBox::No ? QMessageBox::StandardButton(answer)
                                                                        : QMessageBox::Cancel;
     }
@@ -65,8 +64,7 @@ public:
     void critical(QWidget *parent, const QString &title, const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-        putOnTop(box);
-        box.exec();
+        execOnTop(box);
     }
 
 private:
@@ -88,8 +86,7 @@ private:
         dialog.setDirectory(setup.directory);
         if (!setup.fileName.isEmpty())
             dialog.selectFile(setup.fileName);
-        putOnTop(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (execOnTop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }

@@ -38,19 +38,23 @@ TEST_P(FontSubstitution, FindsAnInstalledFaceThatDrawsTheText)
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(GetParam().sample));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitution,
-                         testing::Values(FaceCase{"宋体", "AR PL UMing CN", U'撰'},
-                                         FaceCase{"SimSun", "AR PL UMing CN", U'灵'},
-                                         FaceCase{"MS Sans Serif", "Liberation Sans", U'A'},
-                                         FaceCase{"Arial", "Liberation Sans", U'é'},
-                                         FaceCase{"Times New Roman", "Liberation Serif", U'Ж'}));
+const FaceCase Faces[] = {
+    {"宋体", "AR PL UMing CN", U'撰'},
+    {"SimSun", "AR PL UMing CN", U'灵'},
+    {"MS Sans Serif", "Liberation Sans", U'A'},
+    {"Arial", "Liberation Sans", U'é'},
+    {"Times New Roman", "Liberation Serif", U'Ж'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitution, testing::ValuesIn(Faces));
 
 // A face that is not installed would cost a search through every font each time Qt
 // falls back through it.
 TEST(FontSubstitution, ListsOnlyInstalledFaces)
 {
     const QStringList families = QFontDatabase::families();
-    for (const char *face : {"宋体", "SimSun", "MS Sans Serif", "Arial", "Times New Roman"}) {
+    for (const FaceCase &c : Faces) {
+        const char *face = c.face;
         const QStringList substitutes = QFont::substitutes(QString::fromUtf8(face));
         EXPECT_FALSE(substitutes.isEmpty()) << face;
         for (const QString &substitute : substitutes)
