@@ -27,12 +27,11 @@ SpellingMarks::SpellingMarks(QTextEdit *editor, SpellChecker &checker)
     });
 }
 
-void SpellingMarks::addMarks(const QTextBlock &block, int from, int to, int language)
+void SpellingMarks::addMarks(const QTextBlock &block, QStringView text, int from, int to, int language)
 {
     if (language < 0 || to <= from)
         return;
-    const QString text = block.text().mid(from, to - from);
-    for (const WordRange &range : m_checker.misspelled(language, text)) {
+    for (const WordRange &range : m_checker.misspelled(language, text.mid(from, to - from))) {
         QTextCursor cursor(m_editor->document());
         cursor.setPosition(block.position() + from + int(range.start));
         cursor.setPosition(block.position() + from + int(range.start + range.length), QTextCursor::KeepAnchor);
@@ -44,6 +43,7 @@ void SpellingMarks::refresh()
 {
     m_marks.clear();
     for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text(); // once a block, not once a run
         // Neighbouring runs of one language are checked together, so that a word split
         // into two runs by a change of colour or style is still one word.
         int from = 0;
@@ -53,12 +53,12 @@ void SpellingMarks::refresh()
             const int fragmentLanguage = RunLanguage::of(fragment.charFormat());
             const int start = fragment.position() - block.position();
             if (fragmentLanguage != language) {
-                addMarks(block, from, start, language);
+                addMarks(block, text, from, start, language);
                 from = start;
                 language = fragmentLanguage;
             }
         }
-        addMarks(block, from, block.length() - 1, language);
+        addMarks(block, text, from, block.length() - 1, language);
     }
 
     QList<QTextEdit::ExtraSelection> selections;

@@ -35,7 +35,8 @@ public:
     QMenu *contextMenu(const QPoint &position);
 
 private:
-    void addMarks(const QTextBlock &block, int from, int to, int language);
+    /// Marks the misspelled words of `text`, the block's, from `from` up to `to`.
+    void addMarks(const QTextBlock &block, QStringView text, int from, int to, int language);
 
     QTextEdit *m_editor;
     SpellChecker &m_checker;

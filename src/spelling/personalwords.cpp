@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -22,6 +23,7 @@ constexpr qsizetype MaxWordLength = 100;
 QStringList parse(QByteArrayView bytes)
 {
     QStringList words;
+    QSet<QString> seen; // a file near the size limit holds too many words to search the list for each
     for (QByteArrayView line : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString word = QString(decoder(line)).trimmed();
@@ -30,8 +32,10 @@ QStringList parse(QByteArrayView bytes)
         if (std::any_of(word.begin(), word.end(),
                         [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
             continue;
-        if (!words.contains(word))
+        if (!seen.contains(word)) {
+            seen.insert(word);
             words.append(word);
+        }
     }
     return words;
 }

@@ -17,11 +17,6 @@ QString stemOf(int language)
     return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
 }
 
-bool isChecked(int language)
-{
-    return language >= 0 && language < LanguageCount && !SpellChecker::dictionaryNames(language).isEmpty();
-}
-
 // For each dictionary, the first of its names that is installed in the folders.
 std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>>
 loadDictionaries(const QList<QStringList> &dictionaryNames, const QStringList &folderNames)
@@ -63,7 +58,7 @@ SpellChecker::SpellChecker(QObject *parent)
 {
     m_loader.setMaxThreadCount(1);
     for (int language = 0; language < LanguageCount; ++language) {
-        if (!isChecked(language))
+        if (dictionaryNames(language).isEmpty())
             m_languages[language].status = Status::NotChecked;
     }
 }
@@ -155,19 +150,21 @@ bool SpellChecker::knows(const Language &language, QStringView word) const
                        [&](const auto &dictionary) { return dictionary->spell(utf8); });
 }
 
+bool SpellChecker::verdict(Language &language, QStringView word)
+{
+    const QString key = word.toString();
+    const auto cached = language.verdicts.constFind(key);
+    if (cached != language.verdicts.constEnd())
+        return *cached;
+    const bool wrong = !knows(language, word);
+    language.verdicts.insert(key, wrong);
+    return wrong;
+}
+
 bool SpellChecker::isMisspelled(int language, QStringView word)
 {
     load(language);
-    if (status(language) != Status::Ready)
-        return false;
-    Language &entry = m_languages[language];
-    const QString key = word.toString();
-    const auto cached = entry.verdicts.constFind(key);
-    if (cached != entry.verdicts.constEnd())
-        return *cached;
-    const bool wrong = !knows(entry, word);
-    entry.verdicts.insert(key, wrong);
-    return wrong;
+    return status(language) == Status::Ready && verdict(m_languages[language], word);
 }
 
 QList<WordRange> SpellChecker::misspelled(int language, QStringView text)
@@ -178,9 +175,10 @@ QList<WordRange> SpellChecker::misspelled(int language, QStringView text)
     load(language);
     if (status(language) != Status::Ready)
         return {};
+    Language &entry = m_languages[language];
     QList<WordRange> wrong;
     for (const WordRange &range : words) {
-        if (isMisspelled(language, text.mid(range.start, range.length)))
+        if (verdict(entry, text.mid(range.start, range.length)))
             wrong.append(range);
     }
     return wrong;
@@ -191,9 +189,10 @@ QStringList SpellChecker::suggestions(int language, QStringView word)
     if (status(language) != Status::Ready)
         return {};
     QStringList result;
+    const std::string utf8 = word.toString().toStdString();
     std::vector<std::string> found;
     for (const auto &dictionary : *m_languages[language].dictionaries) {
-        dictionary->suggest(word.toString().toStdString(), found);
+        dictionary->suggest(utf8, found);
         for (const std::string &suggestion : found) {
             const QString text = QString::fromStdString(suggestion);
             if (!result.contains(text))
@@ -205,7 +204,7 @@ QStringList SpellChecker::suggestions(int language, QStringView word)
 
 void SpellChecker::addKnownWords(int language, const QStringList &words)
 {
-    if (!isChecked(language))
+    if (status(language) == Status::NotChecked)
         return;
     Language &entry = m_languages[language];
     for (const QString &word : words)
@@ -215,7 +214,7 @@ void SpellChecker::addKnownWords(int language, const QStringList &words)
 
 std::optional<QString> SpellChecker::addPersonalWord(int language, const QString &word)
 {
-    if (!isChecked(language))
+    if (status(language) == Status::NotChecked)
         return std::nullopt;
     Language &entry = m_languages[language];
     ignore(language, word);
@@ -230,7 +229,7 @@ std::optional<QString> SpellChecker::addPersonalWord(int language, const QString
 
 void SpellChecker::ignore(int language, const QString &word)
 {
-    if (!isChecked(language))
+    if (status(language) == Status::NotChecked)
         return;
     Language &entry = m_languages[language];
     entry.known.insert(normalizedWord(word));

@@ -32,7 +32,7 @@ class SpellChecker final : public QObject
 public:
     enum class Status { NotChecked, Unloaded, Loading, Ready, Missing };
 
-    /// The program's one checker, made on first use (never at start-up).
+    /// The program's one checker, made on first use.
     static SpellChecker &instance();
 
     explicit SpellChecker(QObject *parent = nullptr);
@@ -84,6 +84,8 @@ private:
 
     void loaded(int language, std::shared_ptr<const Dictionaries> dictionaries);
     bool knows(const Language &language, QStringView word) const;
+    /// Whether a word is misspelled, judged once and then taken from the language's verdicts.
+    bool verdict(Language &language, QStringView word);
 
     std::array<Language, 7> m_languages;
     QStringList m_folders;

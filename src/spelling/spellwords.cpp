@@ -18,21 +18,14 @@ bool isWordPart(QChar c)
 // Units and symbols that stand after numbers in abstracts; a dictionary knows few of them.
 bool isUnit(QStringView word)
 {
-    static const QSet<QString> units = {
-        QStringLiteral("mg"),   QStringLiteral("kg"),   QStringLiteral("µg"),   QStringLiteral("μg"),
-        QStringLiteral("ng"),   QStringLiteral("ml"),   QStringLiteral("mL"),   QStringLiteral("dL"),
-        QStringLiteral("µL"),   QStringLiteral("μL"),   QStringLiteral("mmol"), QStringLiteral("µmol"),
-        QStringLiteral("μmol"), QStringLiteral("nmol"), QStringLiteral("mol"),  QStringLiteral("mm"),
-        QStringLiteral("cm"),   QStringLiteral("km"),   QStringLiteral("µm"),   QStringLiteral("μm"),
-        QStringLiteral("nm"),   QStringLiteral("ms"),   QStringLiteral("µs"),   QStringLiteral("μs"),
-        QStringLiteral("ns"),   QStringLiteral("min"),  QStringLiteral("Hz"),   QStringLiteral("kHz"),
-        QStringLiteral("MHz"),  QStringLiteral("GHz"),  QStringLiteral("Pa"),   QStringLiteral("kPa"),
-        QStringLiteral("MPa"),  QStringLiteral("GPa"),  QStringLiteral("mV"),   QStringLiteral("kV"),
-        QStringLiteral("kW"),   QStringLiteral("MW"),   QStringLiteral("kWh"),  QStringLiteral("kJ"),
-        QStringLiteral("dB"),   QStringLiteral("ppm"),  QStringLiteral("ppb"),  QStringLiteral("mA"),
-        QStringLiteral("kcal"), QStringLiteral("mmHg"), QStringLiteral("bpm"),  QStringLiteral("rpm"),
+    // Views of literals: looking a word up allocates nothing, as it runs for every word on every edit.
+    static const QSet<QStringView> units = {
+        u"mg",   u"kg",   u"µg",  u"μg",  u"ng",  u"ml",  u"mL",  u"dL",  u"µL",   u"μL",   u"mmol", u"µmol",
+        u"μmol", u"nmol", u"mol", u"mm",  u"cm",  u"km",  u"µm",  u"μm",  u"nm",   u"ms",   u"µs",   u"μs",
+        u"ns",   u"min",  u"Hz",  u"kHz", u"MHz", u"GHz", u"Pa",  u"kPa", u"MPa",  u"GPa",  u"mV",   u"kV",
+        u"kW",   u"MW",   u"kWh", u"kJ",  u"dB",  u"ppm", u"ppb", u"mA",  u"kcal", u"mmHg", u"bpm",  u"rpm",
     };
-    return units.contains(word.toString());
+    return units.contains(word);
 }
 
 bool leaveOut(QStringView word)

@@ -32,6 +32,12 @@ QStringList misspelledWords(SpellChecker &checker, int language, const QString &
     return words;
 }
 
+// The folder of the personal word lists.
+QString wordsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words");
+}
+
 class Spelling : public testing::Test
 {
 protected:
@@ -39,14 +45,9 @@ protected:
     {
         // The personal word lists go to a test folder of their own, never the user's.
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words"))
-            .removeRecursively();
+        QDir(wordsFolder()).removeRecursively();
     }
-    void TearDown() override
-    {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words"))
-            .removeRecursively();
-    }
+    void TearDown() override { QDir(wordsFolder()).removeRecursively(); }
 };
 
 TEST_F(Spelling, MarksMisspelledEnglishAndRussianWordsOnceTheDictionaryIsReady)
@@ -103,7 +104,7 @@ TEST_F(Spelling, PersonalWordsSurviveARestart)
     SpellChecker nextRun;
     waitForLoad(nextRun, German);
     EXPECT_FALSE(nextRun.isMisspelled(German, u"Qzwetterblorf"_qs));
-    QFile list(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words/german.txt"));
+    QFile list(wordsFolder() + QStringLiteral("/german.txt"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_EQ(list.readAll(), QByteArray("Qzwetterblorf\n"));
 }
