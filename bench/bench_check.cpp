@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int French = 2;
-constexpr int Chinese = 0;
-
 aTemplate library(const std::string &pattern)
 {
     aTemplate t;
@@ -42,8 +39,8 @@ void writeAbstract(RichLineEditor &editor)
 {
     state = {};
     state.bilingual = true;
-    state.priLang = French;
-    state.secLang = Chinese;
+    state.priLang = Language::French;
+    state.secLang = Language::Chinese;
     state.priTemplate = library("Afin de ... , nous ... .");
     state.secTemplate = library("\xCE\xAA\xC1\xCB ...");
     const std::string chinese

@@ -113,10 +113,10 @@ void CheckPanel::showPanel()
 
 const Targets &CheckPanel::targets()
 {
-    // Read again only when another template set is chosen.
-    if (m_targetsPath != state.templatePath || m_rewrites < 0) {
+    // Read on the first check, then again only when another template set is chosen.
+    if (m_targetsPath != state.templatePath) {
         m_targetsPath = state.templatePath;
-        m_targets = targetsOfSet(QString::fromLocal8Bit(m_targetsPath));
+        m_targets = targetsOfSet(QString::fromLocal8Bit(*m_targetsPath));
     }
     return m_targets;
 }
@@ -127,7 +127,6 @@ void CheckPanel::recheck()
     const int rewrites = RunLanguage::rewrites(*m_editor->document());
     if (rewrites != m_rewrites) {
         m_answers = rewrites > 0 ? answerFindings(state) : QList<CheckFinding>{};
-        targets();
         m_rewrites = rewrites;
     }
     m_report = checkDocument(*m_editor->document(), targets(), m_answers);
@@ -164,9 +163,8 @@ QString CheckPanel::lengthsText() const
     QStringList parts;
     for (const LanguageLength &length : m_report.lengths) {
         const bool characters = isDoubleByte(LanguageTable[length.language].charset);
-        const LengthTarget &t = length.target;
         const QString target
-            = t.minimum > 0 ? QStringLiteral("%1\u2013%2").arg(t.minimum).arg(t.maximum) : QString::number(t.maximum);
+            = length.target.minimum > 0 ? describeTarget(length.target) : QString::number(length.target.maximum);
         parts += QStringLiteral("%1 %2/%3 %4")
                      .arg(languageName(length.language))
                      .arg(length.count)

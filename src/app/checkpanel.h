@@ -5,6 +5,9 @@
 
 #include <QDockWidget>
 
+#include <optional>
+#include <string>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -66,6 +69,6 @@ private:
     QList<CheckFinding> m_answers;
     QStringList m_notes;
     int m_rewrites = -1;
-    std::string m_targetsPath;
+    std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;
 };

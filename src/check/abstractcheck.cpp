@@ -9,26 +9,35 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int FewestKeywords = 3;
 constexpr int MostKeywords = 8;
 
-// The key-words label without its colon and spaces: "Mots-clés", "关键词".
-QString labelWord(int language)
+// The key-words label without its colon and spaces: "Mots-clés", "关键词". Made once, as
+// every line of every check asks for it.
+const QString &labelWord(int language)
 {
-    const LanguageRow &row = LanguageTable[language];
-    QString label = CodePage::toUnicode(row.charset, row.keywordsLabel);
-    while (!label.isEmpty() && (label.back() == u':' || label.back() == u'\uFF1A' || label.back().isSpace()))
-        label.chop(1);
-    return label;
+    static const std::array<QString, LanguageCount> words = [] {
+        std::array<QString, LanguageCount> labels;
+        for (int row = 0; row < LanguageCount; ++row) {
+            QString &label = labels[row];
+            label = CodePage::toUnicode(LanguageTable[row].charset, LanguageTable[row].keywordsLabel);
+            while (!label.isEmpty() && (label.back() == u':' || label.back() == u'\uFF1A' || label.back().isSpace()))
+                label.chop(1);
+        }
+        return labels;
+    }();
+    return words[language];
 }
 
 // Where the key words start in a key-words line: after the label, its colon and spaces.
 qsizetype keywordsStart(int language, QStringView text)
 {
-    qsizetype i = text.indexOf(labelWord(language)) + labelWord(language).size();
+    const QString &label = labelWord(language);
+    qsizetype i = text.indexOf(label) + label.size();
     while (i < text.size() && (text[i] == u':' || text[i] == u'\uFF1A' || text[i].isSpace()))
         ++i;
     return i;
@@ -114,7 +123,7 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
         if (isKeywordsLine(line.language, line.text)) {
             checkKeywords(line, it->findings);
         } else {
-            it->length.count += countLength(line.text, doubleByte(line.language));
+            it->length.count += countLength(line.text);
             findGrammar(line, it->findings);
         }
     }

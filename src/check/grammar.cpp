@@ -16,18 +16,12 @@ QList<Word> wordsOf(QStringView text)
 {
     QList<Word> words;
     for (qsizetype i = 0; i < text.size();) {
-        if (!isWordCharacter(text[i]) || isCjkCharacter(text[i])) {
+        if (!startsWord(text[i])) {
             ++i;
             continue;
         }
-        Word word{i, i};
-        while (
-            word.to < text.size()
-            && ((isWordCharacter(text[word.to]) && !isCjkCharacter(text[word.to]))
-                || (isInnerJoiner(text[word.to]) && word.to + 1 < text.size() && isWordCharacter(text[word.to + 1]))))
-            ++word.to;
-        words += word;
-        i = word.to;
+        words += Word{i, wordEnd(text, i)};
+        i = words.back().to;
     }
     return words;
 }

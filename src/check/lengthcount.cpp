@@ -33,43 +33,32 @@ bool isInnerJoiner(QChar ch)
     return ch == u'\'' || ch == u'\u2019' || ch == u'-' || ch == u'\u2010' || ch == u'\u2011';
 }
 
-namespace {
+bool startsWord(QChar ch)
+{
+    return isWordCharacter(ch) && !isCjkCharacter(ch);
+}
 
-// Runs of Latin, Cyrillic or other letters and digits (with inner joiners kept inside)
-// count one each, and so does each Han character or kana: in a word language that is its
-// words, in Chinese and Japanese its characters.
-int countUnits(QStringView text)
+qsizetype wordEnd(QStringView text, qsizetype from)
+{
+    qsizetype to = from;
+    while (
+        to < text.size()
+        && (startsWord(text[to]) || (isInnerJoiner(text[to]) && to + 1 < text.size() && isWordCharacter(text[to + 1]))))
+        ++to;
+    return to;
+}
+
+int countLength(QStringView text)
 {
     int count = 0;
-    bool inRun = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        const bool cjk = isCjkCharacter(ch);
-        if (!cjk && isWordCharacter(ch)) {
-            count += inRun ? 0 : 1;
-            inRun = true;
-        } else if (!(inRun && isInnerJoiner(ch) && i + 1 < text.size() && isWordCharacter(text[i + 1])
-                     && !isCjkCharacter(text[i + 1]))) {
-            inRun = false;
-            count += cjk ? 1 : 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (startsWord(text[i])) {
+            ++count;
+            i = wordEnd(text, i);
+        } else {
+            count += isCjkCharacter(text[i]) ? 1 : 0;
+            ++i;
         }
     }
     return count;
-}
-
-} // namespace
-
-int countWords(QStringView text)
-{
-    return countUnits(text);
-}
-
-int countCharacters(QStringView text)
-{
-    return countUnits(text);
-}
-
-int countLength(QStringView text, bool doubleByte)
-{
-    return doubleByte ? countCharacters(text) : countWords(text);
 }

@@ -13,10 +13,16 @@ bool isWordCharacter(QChar ch);
 /// An apostrophe or hyphen that joins two parts of one word ("d’un", "state-of-the-art").
 bool isInnerJoiner(QChar ch);
 
-/// Words of a word language: runs of letters and digits with inner hyphens and apostrophes.
-int countWords(QStringView text);
-/// Characters of Chinese or Japanese: each Han character and kana one, each run of Latin
-/// letters or digits one, punctuation and spaces none.
-int countCharacters(QStringView text);
-/// The length of a language's text in its own unit.
-int countLength(QStringView text, bool doubleByte);
+/// A character that starts a word: a word character other than a Han character or kana,
+/// which count one by one.
+bool startsWord(QChar ch);
+/// Where the word that starts at `from` ends: past its letters and digits, and past each
+/// hyphen or apostrophe that a word character follows. The length count and the grammar
+/// see the same words.
+qsizetype wordEnd(QStringView text, qsizetype from);
+
+/// The length of a language's text in its own unit, by one rule: each word (a run of
+/// letters and digits with inner hyphens and apostrophes) counts one, and so does each Han
+/// character and kana; punctuation and spaces count none. In a word language that is its
+/// words, in Chinese and Japanese its characters.
+int countLength(QStringView text);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int French = 2;
-
 class CheckPanelTest : public WindowsFixture
 {
 protected:
@@ -36,7 +34,7 @@ protected:
         writeFile(QStringLiteral("set/targets.cfg"), "french 10 2\n");
         createWindows();
         showMainWindow();
-        chooseLanguages(French);
+        chooseLanguages(Language::French);
         m_panel = MainForm->checkPanel();
         m_editor = MainForm->editor();
     }
@@ -125,7 +123,7 @@ TEST_F(CheckPanelTest, AMissingDictionaryIsSaidOnceAndChangesNothingElse)
 {
     state.saved = true;
     const QString status = MainForm->statusText();
-    emit SpellChecker::instance().dictionaryMissing(French);
+    emit SpellChecker::instance().dictionaryMissing(Language::French);
     QStringList notes;
     for (int i = 0; i < m_panel->list()->count(); ++i)
         if (m_panel->list()->item(i)->text().contains(QStringLiteral("no dictionary")))
