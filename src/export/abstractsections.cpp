@@ -61,8 +61,8 @@ QString markdownEscaped(const QString &text)
     return escaped;
 }
 
-} // namespace
-
+// The English name of a language row, which headings and comments name a section by;
+// "Abstract" for text of no known language.
 QString englishLanguageName(int language)
 {
     static const std::array<const char *, 7> names
@@ -70,6 +70,8 @@ QString englishLanguageName(int language)
     return language >= 0 && language < int(names.size()) ? QString::fromLatin1(names[language])
                                                          : QStringLiteral("Abstract");
 }
+
+} // namespace
 
 QList<AbstractSection> abstractSections(const QTextDocument &document)
 {

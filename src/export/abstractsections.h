@@ -30,7 +30,3 @@ QString abstractAsLatex(const QList<AbstractSection> &sections);
 
 /// The abstract as Markdown: a heading per language, its paragraphs, its key-words line.
 QString abstractAsMarkdown(const QList<AbstractSection> &sections);
-
-/// The English name of a language row ("Chinese" ... "Spanish"); "Abstract" for text of no
-/// known language.
-QString englishLanguageName(int language);

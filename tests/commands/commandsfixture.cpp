@@ -89,6 +89,14 @@ void writeAbstract(const std::vector<QStringList> &pages)
     ASSERT_FALSE(Generator->isVisible());
 }
 
+void writeFirstPage(const QString &answer)
+{
+    MainForm->New1Click();
+    answerPage({answer});
+    clickNext();
+    Generator->close();
+}
+
 QStringList CommandsFixture::errors() const
 {
     QStringList texts;

@@ -29,6 +29,9 @@ QString questionLine();
 /// New abstract from the tool bar, then the pages answered with `pages` and passed with
 /// Next up to Done.
 void writeAbstract(const std::vector<QStringList> &pages);
+/// New abstract, the first page's first blank answered with `answer` and passed with
+/// Next, then the wizard closed: the editor holds that much of the abstract.
+void writeFirstPage(const QString &answer);
 /// The overwrite question for `fileName`.
 QString overwriteQuestion(const QString &fileName);
 

@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -26,10 +24,7 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        MainForm->New1Click();
-        answerPage({QStringLiteral("a new parser")});
-        clickNext();
-        Generator->close();
+        writeFirstPage(QStringLiteral("a new parser"));
     }
 };
 
@@ -78,10 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ExportTypes,
 
 TEST_F(CommandsFixture, TheEditMenuCopiesTheAbstractAsLatexAndMarkdown)
 {
-    MainForm->New1Click();
-    answerPage({QStringLiteral("a new parser & 50 %")});
-    clickNext();
-    Generator->close();
+    writeFirstPage(QStringLiteral("a new parser & 50 %"));
     MainForm->findChild<QAction *>(QStringLiteral("CopyLatex"))->trigger();
     const QString latex = QApplication::clipboard()->text();
     EXPECT_TRUE(latex.contains(QStringLiteral("\\begin{abstract}"))) << latex.toStdString();

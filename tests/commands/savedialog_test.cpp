@@ -42,10 +42,7 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        MainForm->New1Click();
-        answerPage({QStringLiteral("a new parser")});
-        clickNext();
-        Generator->close();
+        writeFirstPage(QStringLiteral("a new parser"));
         ASSERT_FALSE(state.saved);
     }
 

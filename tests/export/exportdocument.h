@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "export/abstractsections.h"
 #include "platform/runlanguage.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 /// A document laid out as the rewrite leaves the abstract: lines of text, each in the
@@ -25,10 +27,6 @@ inline void writeLines(QTextDocument &document, std::initializer_list<std::pair<
         cursor.insertText(QString::fromUtf8(text), format);
     }
 }
-
-#include "export/abstractsections.h"
-
-#include <ostream>
 
 /// Failure messages show a section as it reads.
 inline void PrintTo(const AbstractSection &section, std::ostream *out)
