@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +61,6 @@ void pageChanges(benchmark::State &bench, const std::string &pattern)
     wizard.setMainWindowControls(&editor, &primary, &secondary);
     wizard.show();
     QApplication::processEvents();
-    auto *next = wizard.findChild<QPushButton *>(QStringLiteral("btNext"));
 
     for (auto _ : bench) {
         if (state.qNo >= MaxQuestions - 1) {
@@ -72,7 +70,7 @@ void pageChanges(benchmark::State &bench, const std::string &pattern)
             QApplication::processEvents();
             bench.ResumeTiming();
         }
-        next->click();
+        wizard.clickNext();
         QApplication::processEvents(); // the new page is laid out and painted
     }
     wizard.hide();

@@ -13,7 +13,7 @@ struct BatchJob
     QString set;        ///< the template set's folder, as list.lst names it
     QString primary;    ///< a language's file stem, e.g. "english"
     QString secondary;  ///< a language's file stem; empty in one-language mode
-    QString output;     ///< the abstract's file, ending in .rtf or .txt; may be empty with `check`
+    QString output;     ///< the abstract's file, of the type its extension names; may be empty with `check`
     bool check = false; ///< print the check of the abstract
     bool tidy = false;  ///< tidy the abstract before saving it
 };
@@ -24,11 +24,11 @@ void prepareBatchRun();
 
 /// Runs `job` through the program's own windows, which must exist: the set and the
 /// languages are picked in the main window, the answers opened with "打开模板(&Open
-/// template)", every question passed with Next, and the abstract saved. A .rtf output is
-/// what "保存摘要(&Save as...)" writes; a .txt output is the editor's plain text in
-/// UTF-8, every line ending in LF. Nothing is written unless the whole run succeeds,
-/// and an existing output file is replaced. The result is the reason of a failure, one
-/// line, or nothing.
+/// template)", every question passed with Next, the abstract checked and tidied as the
+/// job asks, and saved as "保存摘要(&Save as...)" saves it in the type that the output's
+/// extension names (a .txt output is the editor's plain text in UTF-8, every line ending
+/// in LF). Nothing is written unless the whole run succeeds, and an existing output file
+/// is replaced. The result is the reason of a failure, one line, or nothing.
 std::optional<QString> runBatch(const BatchJob &job);
 
 /// Prints `problem` on stderr as one line after the program's name, as a command-line

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,17 @@ const std::array<QCommandLineOption, 4> &batchOptions()
     return options;
 }
 
+/// Every option that only a batch run takes, --batch aside: the job's and the check's.
+std::vector<const QCommandLineOption *> batchRunOptions()
+{
+    std::vector<const QCommandLineOption *> options;
+    for (const QCommandLineOption &option : batchOptions())
+        options.push_back(&option);
+    for (const QCommandLineOption &option : checkOptions())
+        options.push_back(&option);
+    return options;
+}
+
 /// Ends the program over a mistake on the command line, as the parser does.
 [[noreturn]] void failUsage(const QString &message)
 {
@@ -68,20 +80,17 @@ std::optional<BatchJob> readBatchJob(const QCommandLineParser &parser)
 {
     const auto &[set, primary, secondary, output] = batchOptions();
     if (!parser.isSet(batchOption())) {
-        for (const QCommandLineOption &option : batchOptions())
-            if (parser.isSet(option))
-                failUsage(QStringLiteral("--%1 is used with --batch only").arg(option.names().constFirst()));
-        for (const QCommandLineOption &option : checkOptions())
-            if (parser.isSet(option))
-                failUsage(QStringLiteral("--%1 is used with --batch only").arg(option.names().constFirst()));
+        for (const QCommandLineOption *option : batchRunOptions())
+            if (parser.isSet(*option))
+                failUsage(QStringLiteral("--%1 is used with --batch only").arg(option->names().constFirst()));
         return std::nullopt;
     }
-    for (const QCommandLineOption *option : {&set, &primary, &output})
-        if (!parser.isSet(*option) && !(option == &output && parser.isSet(checkOptions()[0])))
-            failUsage(QStringLiteral("--batch needs --%1").arg(option->names().constFirst()));
     BatchJob job{parser.value(batchOption()), parser.value(set), parser.value(primary), parser.value(secondary),
                  parser.value(output)};
     readCheckOptions(parser, job);
+    for (const QCommandLineOption *option : {&set, &primary, &output})
+        if (!parser.isSet(*option) && !(option == &output && job.check))
+            failUsage(QStringLiteral("--batch needs --%1").arg(option->names().constFirst()));
     return job;
 }
 
@@ -96,10 +105,8 @@ void describe(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOption(benchmarkStartupOption());
     parser.addOption(batchOption());
-    for (const QCommandLineOption &option : batchOptions())
-        parser.addOption(option);
-    for (const QCommandLineOption &option : checkOptions())
-        parser.addOption(option);
+    for (const QCommandLineOption *option : batchRunOptions())
+        parser.addOption(*option);
 }
 
 } // namespace
@@ -139,10 +146,8 @@ bool asksForBatch(int argc, char **argv)
 {
     // A batch option without --batch is a mistake of a batch run, reported without a window.
     QStringList names = batchOption().names();
-    for (const QCommandLineOption &option : batchOptions())
-        names += option.names();
-    for (const QCommandLineOption &option : checkOptions())
-        names += option.names();
+    for (const QCommandLineOption *option : batchRunOptions())
+        names += option->names();
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         for (const QString &name : names) {

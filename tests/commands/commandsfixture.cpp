@@ -41,12 +41,10 @@ void CommandsFixture::SetUp()
 
 void chooseLanguages(int primary, int secondary)
 {
-    auto *mode = MainForm->findChild<QComboBox *>(QStringLiteral("cbLanguage"));
-    mode->setCurrentIndex(secondary < 0 ? 0 : 1);
-    MainForm->cbLanguageChange();
-    MainForm->primaryList()->setCurrentIndex(primary);
-    if (secondary >= 0)
-        MainForm->secondaryList()->setCurrentIndex(secondary);
+    // In one-language mode the secondary list keeps its entry.
+    const bool twoLanguages = secondary >= 0;
+    MainForm->pickLanguages(twoLanguages, primary,
+                            twoLanguages ? secondary : MainForm->secondaryList()->currentIndex());
 }
 
 std::vector<BlankEdit *> pageBlanks()

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int French = 2;
-constexpr int Japanese = 4;
-constexpr int Spanish = 6;
-
 /// A label, a blank or a list of a laid-out page, in reading order.
 struct PageElement
 {

@@ -30,7 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <set>
+#include <iterator>
 
 namespace {
 
@@ -212,9 +212,7 @@ void RandomUser::librariesLoaded()
     // Errors of loading are shown in the error box.
     m_errorsAllowed = true;
     const std::string &folder = state.setDirs[size_t(std::max(mainList("cbTemplate")->currentIndex(), 0))];
-    static const std::set<std::string> shippedSets
-        = {"article", "thesis", "structured", "review", "engineering", "humanities"};
-    m_shippedSetLoaded = shippedSets.contains(folder);
+    m_shippedSetLoaded = std::ranges::find(ShippedSetFolders, folder) != std::end(ShippedSetFolders);
     if (!wizardShown())
         m_modeChangedUnderWizard = false;
 }

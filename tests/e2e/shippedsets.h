@@ -28,6 +28,10 @@ void menu(const char *name);
 /// The text `bytes` of the language of `charset`, in Unicode.
 QString textOf(int charset, const std::string &bytes);
 
+/// The folders of the template sets that the program ships, as list.lst names them.
+inline constexpr const char *ShippedSetFolders[]
+    = {"article", "thesis", "structured", "review", "engineering", "humanities"};
+
 /// Copies the built start directory, with the shipped template sets, into `folder`.
 void copyBuiltStartDir(const QString &folder);
 

@@ -55,7 +55,7 @@ std::vector<AbstractCase> everyCase()
                                                                       {"english", "japanese"},
                                                                       {"german", "spanish"}}};
     std::vector<AbstractCase> cases;
-    for (const char *set : {"article", "thesis", "structured", "review", "engineering", "humanities"}) {
+    for (const char *set : ShippedSetFolders) {
         for (const char *language : languages)
             cases.push_back({set, language, nullptr, int(cases.size())});
         for (const auto &[primary, secondary] : pairs)

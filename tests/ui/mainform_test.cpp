@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window at work: the language-mode and template-set lists, the saved flag and
-// its status text, the close question and the menu's shortcuts in the editor.
+// The main window at work: the language-mode and template-set lists and the wheel over
+// them, the saved flag and its status text, the close question and the menu's shortcuts
+// in the editor.
 #include "app/mainform.h"
 #include "data/state.h"
 #include "dialogs/readme.h"
 #include "platform/richlineeditor.h"
+#include "support/wheel.h"
 #include "ui/windowsfixture.h"
 
 #include <QAction>
@@ -100,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(Picks, ListPick,
                          testing::Values(PickCase{"Mouse", &pickWithMouse}, PickCase{"Keyboard", &pickWithKeyboard},
                                          PickCase{"Window", &pickThroughTheWindow}),
                          [](const testing::TestParamInfo<PickCase> &info) { return std::string(info.param.name); });
+
+/// The lists change by the mouse wheel only while they have the keyboard focus: a wheel
+/// turned on the way past them changes no template set or language.
+class ListWheel : public MainWindow, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ListWheel, WheelWithoutFocusChangesNothingAndWithFocusPicks)
+{
+    auto *list = controlOf<QComboBox>(MainForm, GetParam());
+    list->setEnabled(true); // the secondary list is enabled in two-language mode only
+    list->setCurrentIndex(0);
+    controlOf<QWidget>(MainForm, "Editor")->setFocus();
+
+    turnWheelDown(list);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_FALSE(list->hasFocus());
+
+    list->setFocus();
+    turnWheelDown(list);
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListWheel, testing::Values("cbTemplate", "cbLanguage", "cbPrimary", "cbSecondary"));
 
 TEST_F(MainWindow, SelectingFromCodeIsNoPick)
 {

@@ -34,14 +34,6 @@ protected:
     }
 };
 
-std::string repeat(const std::string &piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 struct ThreeBlanks
 {
     int language;

@@ -307,11 +307,7 @@ TEST_F(NavigationTest, WheelChangesOnlyTheListThatHasTheFocus)
 
 TEST_F(NavigationTest, WheelOverAListOfALongPageScrollsThePage)
 {
-    std::string pattern = "( x / y )";
-    for (int i = 0; i < 14; ++i)
-        pattern += " ...";
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
-    showWizard();
+    showPattern(English, "( x / y )" + repeat(" ...", 14));
     auto *scroller = control<QScrollArea>("Scroller");
     ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0);
     turnWheelDown(pageLists()[0]);

@@ -43,8 +43,7 @@ class EnlargeTest : public ResizeTest, public ::testing::WithParamInterface<Enla
 TEST_P(EnlargeTest, PanelAndFormShareTheHeightAndBothTakeTheWidth)
 {
     const Enlargement &c = GetParam();
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"..."}), makeQuestion("k", {}, {"..."})});
-    showWizard();
+    showPattern(English, "...");
     resizeTo(c.width, c.height);
     const int extraWidth = c.width - 521;
     EXPECT_EQ(geometryOf("reQuestion"), QRect(4, 4, 513 + extraWidth, 89 + c.panelExtra));
@@ -63,17 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EnlargeTest,
 
 TEST_F(ResizeTest, NeverSmallerThanItsDefaultSize)
 {
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"..."}), makeQuestion("k", {}, {"..."})});
-    showWizard();
+    showPattern(English, "...");
     wizard().resize(300, 200);
     EXPECT_EQ(wizard().size(), QSize(521, 305));
 }
 
 TEST_F(ResizeTest, PatternReflowsKeepingWhatWasTypedPickedAndFocused)
 {
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {"The method ( is / was ) ... and ... or ... then ..."}),
-                                      makeQuestion("k", {}, {"..."})});
-    showWizard();
+    showPattern(English, "The method ( is / was ) ... and ... or ... then ...");
     wizard().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
     const std::vector<QPoint> home = blankPlaces();
@@ -103,11 +99,8 @@ TEST_F(ResizeTest, PatternReflowsKeepingWhatWasTypedPickedAndFocused)
 
 TEST_F(ResizeTest, LongLabelsSplitAgainAtTheNewMargin)
 {
-    std::string pattern;
-    for (int i = 0; i < 40; ++i)
-        pattern += "word ";
-    state.priTemplate = makeTemplate({makeQuestion("q", {}, {pattern}), makeQuestion("k", {}, {"..."})});
-    showWizard();
+    const std::string pattern = repeat("word ", 40);
+    showPattern(English, pattern);
     const size_t narrow = pageLabels().size();
     resizeTo(921, 305);
     EXPECT_LT(pageLabels().size(), narrow);

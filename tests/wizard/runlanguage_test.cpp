@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int French = 2;
-constexpr int Japanese = 4;
-
 class RunLanguageTest : public WizardTest
 {
 protected:

@@ -27,8 +27,11 @@
 // Language rows of the table.
 inline constexpr int Chinese = 0;
 inline constexpr int English = 1;
+inline constexpr int French = 2;
 inline constexpr int German = 3;
+inline constexpr int Japanese = 4;
 inline constexpr int Russian = 5;
+inline constexpr int Spanish = 6;
 
 /// A text of the language of `charset`, given in UTF-8, as bytes of its code page.
 inline std::string bytesOf(int charset, const char *utf8)
@@ -39,6 +42,15 @@ inline std::string bytesOf(int charset, const char *utf8)
 inline std::string gbk(const char *utf8)
 {
     return bytesOf(GB2312_CHARSET, utf8);
+}
+
+/// `piece` written `times` times in a row.
+inline std::string repeat(const std::string &piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
 }
 
 /// A question with its samples and patterns, texts already in their code page.
