@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int Russian = 5;
-constexpr int Japanese = 4;
-
 class BlankSpelling : public WizardTest
 {
 protected:
