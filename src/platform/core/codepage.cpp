@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include "data/languagetable.h"
-#include "platform/gb2312table.h"
+#include "platform/core/gb2312table.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

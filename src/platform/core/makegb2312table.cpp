@@ -2,7 +2,7 @@
 // Writes the table of GB2312's characters, as the GBK converter decodes them, to the C++
 // source named on the command line. It runs at build time, so the table always agrees
 // with the converter that decodes every other GBK text.
-#include "platform/gb2312table.h"
+#include "platform/core/gb2312table.h"
 
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -16,7 +16,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QByteArray source = "// Made at build time by makegb2312table from the GBK converter.\n"
-                        "#include \"platform/gb2312table.h\"\n\n"
+                        "#include \"platform/core/gb2312table.h\"\n\n"
                         "const char16_t Gb2312Table[Gb2312Rows][Gb2312Columns] = {\n";
     for (int lead = Gb2312First; lead <= Gb2312LastLead; ++lead) {
         source += "    {";

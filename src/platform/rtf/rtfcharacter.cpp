@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfcharacter.h"
+#include "platform/rtf/rtfcharacter.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/rtfcontrolwords.h"
-#include "platform/rtftokenizer.h"
+#include "platform/rtf/rtfcontrolwords.h"
+#include "platform/rtf/rtftokenizer.h"
 
 /// Character formatting as an RTF group holds it.
 struct RtfCharacter

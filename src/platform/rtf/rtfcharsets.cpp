@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfcharsets.h"
+#include "platform/rtf/rtfcharsets.h"
 
 #include "data/languagetable.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QStringDecoder>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfcolortable.h"
+#include "platform/rtf/rtfcolortable.h"
 
 #include <algorithm>
 

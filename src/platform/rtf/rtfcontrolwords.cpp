@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfcontrolwords.h"
+#include "platform/rtf/rtfcontrolwords.h"
 
 #include <string_view>
 #include <unordered_map>

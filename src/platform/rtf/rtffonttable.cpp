@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtffonttable.h"
+#include "platform/rtf/rtffonttable.h"
 
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 void RtfFontTable::begin(int index)
 {

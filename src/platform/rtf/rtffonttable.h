@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/rtfcharsets.h"
+#include "platform/rtf/rtfcharsets.h"
 
 #include <QByteArray>
 #include <QString>

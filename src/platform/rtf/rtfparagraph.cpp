@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfparagraph.h"
+#include "platform/rtf/rtfparagraph.h"
 
 #include <algorithm>
 

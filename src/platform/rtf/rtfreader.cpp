@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include "data/languagetable.h"
-#include "platform/codepage.h"
-#include "platform/rtfcharacter.h"
-#include "platform/rtfcharsets.h"
-#include "platform/rtfcolortable.h"
-#include "platform/rtfcontrolwords.h"
-#include "platform/rtffonttable.h"
-#include "platform/rtfparagraph.h"
-#include "platform/rtftokenizer.h"
-#include "platform/runformat.h"
+#include "platform/core/codepage.h"
+#include "platform/rtf/rtfcharacter.h"
+#include "platform/rtf/rtfcharsets.h"
+#include "platform/rtf/rtfcolortable.h"
+#include "platform/rtf/rtfcontrolwords.h"
+#include "platform/rtf/rtffonttable.h"
+#include "platform/rtf/rtfparagraph.h"
+#include "platform/rtf/rtftokenizer.h"
+#include "platform/rtf/runformat.h"
 
 #include <QStringDecoder>
 #include <QTextCharFormat>

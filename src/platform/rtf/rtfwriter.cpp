@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfwriter.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include "data/languagetable.h"
-#include "platform/codepage.h"
-#include "platform/rtfcharsets.h"
-#include "platform/rtffonttable.h"
-#include "platform/rtfparagraph.h"
-#include "platform/runformat.h"
+#include "platform/core/codepage.h"
+#include "platform/rtf/rtfcharsets.h"
+#include "platform/rtf/rtffonttable.h"
+#include "platform/rtf/rtfparagraph.h"
+#include "platform/rtf/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/runformat.h"
+#include "platform/rtf/runformat.h"
 
 #include <QTextCharFormat>
 

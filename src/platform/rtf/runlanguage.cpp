@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/runlanguage.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/fonts.h"
 
 #include <QDir>
 #include <QFileInfo>

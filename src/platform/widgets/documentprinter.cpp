@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/documentprinter.h"
+#include "platform/widgets/documentprinter.h"
 
-#include "platform/pagemargins.h"
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
+#include "platform/widgets/pagemargins.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/formcolors.h"
+#include "platform/widgets/formcolors.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/linespacing.h"
+#include "platform/widgets/linespacing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/pagemargins.h"
+#include "platform/widgets/pagemargins.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/richlineeditor.h"
+#include "platform/widgets/richlineeditor.h"
 
-#include "platform/codepage.h"
-#include "platform/rtfreader.h"
-#include "platform/rtfwriter.h"
+#include "platform/core/codepage.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QMimeData>
 #include <QTextBlock>

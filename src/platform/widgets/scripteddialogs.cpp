@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/scripteddialogs.h"
+#include "platform/widgets/scripteddialogs.h"
 
 #include <QPrinter>
 

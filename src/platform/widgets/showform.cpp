@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/showform.h"
+#include "platform/widgets/showform.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wheelguard.h"
+#include "platform/widgets/wheelguard.h"
 
 #include <QEvent>
 #include <QWidget>
