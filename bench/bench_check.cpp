@@ -7,8 +7,8 @@
 #include "check/answercheck.h"
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/codepage.h"
-#include "platform/richlineeditor.h"
+#include "platform/core/codepage.h"
+#include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // and the rewrite of a sixteen-question two-language abstract.
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/codepage.h"
-#include "platform/richlineeditor.h"
+#include "platform/core/codepage.h"
+#include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 #include "wizard/generator.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that need the program's application object: offscreen unless
 // another platform is asked for.
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,16 +4,13 @@
 # The ready start directory: list.lst, readme.rtf and the encoded template sets.
 set(ABSTRACTIX_START_DIR ${CMAKE_BINARY_DIR}/startdir)
 
-# abstractix_library(NAME [LIBS ...] [EXCLUDE file ...]): a static library of every .cpp and .h
-# file in the calling folder but those excluded. Sources are globbed so that a new file joins
-# its layer without editing a list.
+# abstractix_library(NAME [LIBS ...]): a static library of every .cpp and .h file in the
+# calling folder. Sources are globbed so that a new file joins its layer without editing a list;
+# the platform's three folders list theirs by name, so that no file lands in the wrong library.
 function(abstractix_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(excluded ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
-  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})

@@ -2,7 +2,7 @@
 // Chinese text is decoded by a table where it holds GB2312 characters only, by the GBK
 // converter otherwise: any bytes must read the same both ways.
 #include "data/languagetable.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RTF comes from the clipboard and from the readme on disk: any bytes must read without
 // harm, and what was read must write and read again to the same text.
-#include "platform/rtfreader.h"
-#include "platform/rtfwriter.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QGuiApplication>
 #include <QTextCursor>

@@ -3,9 +3,9 @@
 
 #include "export/abstractsections.h"
 #include "export/exportformats.h"
-#include "platform/documentprinter.h"
-#include "platform/rtfwriter.h"
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/widgets/documentprinter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "app/abstractlines.h"
 
 #include "check/tidy.h"
-#include "platform/runformat.h"
-#include "platform/runlanguage.h"
+#include "platform/rtf/runformat.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

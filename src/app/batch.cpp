@@ -6,8 +6,8 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "export/exportformats.h"
-#include "platform/richlineeditor.h"
-#include "platform/scripteddialogs.h"
+#include "platform/widgets/richlineeditor.h"
+#include "platform/widgets/scripteddialogs.h"
 #include "wizard/generator.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "check/answercheck.h"
 #include "check/tidy.h"
 #include "data/state.h"
-#include "platform/richlineeditor.h"
-#include "platform/runlanguage.h"
+#include "platform/rtf/runlanguage.h"
+#include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "app/commandline.h"
 
 #include "app/batchcheck.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 #include "app/documentfiles.h"
 
 #include "data/customtemplate.h"
-#include "platform/application.h"
-#include "platform/codepage.h"
-#include "platform/savefile.h"
+#include "platform/core/codepage.h"
+#include "platform/core/savefile.h"
+#include "platform/widgets/application.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "app/startupbenchmark.h"
 #include "app/windows.h"
 #include "dialogs/aboutbox.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/spellingmarks.h"
 
-#include "platform/application.h"
-#include "platform/runlanguage.h"
+#include "platform/rtf/runlanguage.h"
+#include "platform/widgets/application.h"
 #include "spelling/spellchecker.h"
 
 #include <QMenu>

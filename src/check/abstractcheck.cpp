@@ -4,7 +4,7 @@
 #include "check/grammar.h"
 #include "check/lengthcount.h"
 #include "check/typography.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QRegularExpression>
 

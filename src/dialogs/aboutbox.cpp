@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/aboutbox.h"
 
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/formcolors.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/formcolors.h"
 #include "resources/resources.h"
 #include "ui_aboutbox.h"
 

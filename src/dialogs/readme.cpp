@@ -2,12 +2,12 @@
 #include "dialogs/readme.h"
 
 #include "data/state.h"
-#include "platform/application.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/formcolors.h"
-#include "platform/linespacing.h"
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/formcolors.h"
+#include "platform/widgets/linespacing.h"
 #include "resources/resources.h"
 #include "ui_readme.h"
 

@@ -2,8 +2,8 @@
 #include "export/abstractsections.h"
 
 #include "data/languagetable.h"
-#include "platform/codepage.h"
-#include "platform/runlanguage.h"
+#include "platform/core/codepage.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

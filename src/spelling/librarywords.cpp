@@ -3,7 +3,7 @@
 
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 #include "spelling/spellwords.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/personalwords.h"
 
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <QDir>
 #include <QFile>

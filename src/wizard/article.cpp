@@ -2,10 +2,10 @@
 #include "wizard/article.h"
 
 #include "data/languagetable.h"
-#include "platform/codepage.h"
-#include "platform/colors.h"
-#include "platform/richlineeditor.h"
-#include "platform/runlanguage.h"
+#include "platform/core/codepage.h"
+#include "platform/rtf/runlanguage.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/richlineeditor.h"
 
 #include <algorithm>
 

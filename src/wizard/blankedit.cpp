@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/blankedit.h"
 
-#include "platform/codepage.h"
-#include "platform/colors.h"
-#include "platform/formcolors.h"
+#include "platform/core/codepage.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/formcolors.h"
 #include "spelling/spellchecker.h"
 #include "wizard/codepagemark.h"
 

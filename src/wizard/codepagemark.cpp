@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/codepagemark.h"
 
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QVariant>
 #include <QWidget>

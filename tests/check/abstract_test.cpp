@@ -4,7 +4,7 @@
 #include "check/answercheck.h"
 #include "check/checkfixture.h"
 #include "check/tidy.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <gtest/gtest.h>
 

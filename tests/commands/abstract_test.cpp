@@ -4,7 +4,7 @@
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
 #include "platform/documentruns.h"
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QDirIterator>
 #include <QToolButton>

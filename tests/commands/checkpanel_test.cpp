@@ -5,8 +5,8 @@
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
-#include "platform/richlineeditor.h"
-#include "platform/runformat.h"
+#include "platform/rtf/runformat.h"
+#include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
 #include <QAction>

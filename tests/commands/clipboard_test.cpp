@@ -3,7 +3,7 @@
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
 #include "platform/documentruns.h"
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,9 +3,9 @@
 
 #include "app/mainform.h"
 #include "data/languagetable.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 #include "platform/documentruns.h"
-#include "platform/richlineeditor.h"
+#include "platform/widgets/richlineeditor.h"
 #include "wizard/answerform.h"
 #include "wizard/blankedit.h"
 #include "wizard/generator.h"

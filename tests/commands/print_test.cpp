@@ -4,7 +4,7 @@
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
 #include "commands/fulldisk.h"
-#include "platform/pagemargins.h"
+#include "platform/widgets/pagemargins.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>

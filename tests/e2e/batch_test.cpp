@@ -7,8 +7,8 @@
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
 #include "data/state.h"
-#include "platform/codepage.h"
-#include "platform/richlineeditor.h"
+#include "platform/core/codepage.h"
+#include "platform/widgets/richlineeditor.h"
 #include "wizard/generator.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "data/library.h"
 #include "data/state.h"
 #include "data/textlines.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "data/languagetable.h"
 #include "data/library.h"
 #include "data/textlines.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "app/mainform.h"
 #include "data/state.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QAction>
 #include <QComboBox>

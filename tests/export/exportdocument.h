@@ -2,7 +2,7 @@
 #pragma once
 
 #include "export/abstractsections.h"
-#include "platform/runlanguage.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

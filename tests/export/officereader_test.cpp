@@ -3,7 +3,7 @@
 // poppler reads the PDF's pages and text.
 #include "export/exportdocument.h"
 #include "export/exportformats.h"
-#include "platform/documentprinter.h"
+#include "platform/widgets/documentprinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/languagetable.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <gtest/gtest.h>
 

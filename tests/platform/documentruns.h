@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/runformat.h"
+#include "platform/rtf/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>

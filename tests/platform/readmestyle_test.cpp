@@ -2,8 +2,8 @@
 #include "documentruns.h"
 
 #include "data/languagetable.h"
-#include "platform/rtfreader.h"
-#include "platform/rtfwriter.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 #include "readmestyle.h"
 
 #include <QFile>

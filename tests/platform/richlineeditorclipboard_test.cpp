@@ -2,8 +2,8 @@
 // The rich-text editor's clipboard formats: RTF beside HTML and plain text, so that
 // every run keeps its character set on the way out and back in.
 #include "platform/documentruns.h"
-#include "platform/richlineeditor.h"
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/widgets/richlineeditor.h"
 
 #include <QApplication>
 #include <QClipboard>

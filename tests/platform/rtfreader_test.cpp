@@ -2,7 +2,7 @@
 #include "documentruns.h"
 
 #include "data/languagetable.h"
-#include "platform/rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QTextCursor>
 

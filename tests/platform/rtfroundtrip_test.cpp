@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtfreader.h"
-#include "platform/rtfwriter.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/rtftokenizer.h"
+#include "platform/rtf/rtftokenizer.h"
 
 #include <QByteArray>
 

@@ -2,9 +2,9 @@
 #include "documentruns.h"
 
 #include "data/languagetable.h"
-#include "platform/richlineeditor.h"
-#include "platform/rtfreader.h"
-#include "platform/rtfwriter.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/widgets/richlineeditor.h"
 
 #include <QTextCursor>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include "support/filesizelimit.h"
 

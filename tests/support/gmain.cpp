@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test that needs the application object: windows, fonts, clipboard.
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "data/languagetable.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 #include "ui/windowsfixture.h"
 #include "wizard/answerform.h"
 #include "wizard/blankedit.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The default error box: an exception that escapes a handler is shown, and the program
 // goes on.
-#include "platform/application.h"
-#include "platform/scripteddialogs.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/scripteddialogs.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/mainform.h"
 #include "data/state.h"
 #include "dialogs/readme.h"
-#include "platform/richlineeditor.h"
+#include "platform/widgets/richlineeditor.h"
 #include "support/wheel.h"
 #include "ui/windowsfixture.h"
 

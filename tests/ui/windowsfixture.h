@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/scripteddialogs.h"
+#include "platform/widgets/scripteddialogs.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -2,7 +2,7 @@
 // Each run of the rewritten abstract knows its language, and so does the text typed into it.
 #include "wizardfixture.h"
 
-#include "platform/runlanguage.h"
+#include "platform/rtf/runlanguage.h"
 #include "wizard/article.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // topmost, active window, also while the stay-on-top wizard or insertion editor is shown.
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "wizard/insertion.h"
 
 #include <QApplication>

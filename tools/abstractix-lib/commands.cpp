@@ -7,7 +7,7 @@
 #include "targetscheck.h"
 
 #include "data/languagetable.h"
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <QDir>
 #include <QFile>

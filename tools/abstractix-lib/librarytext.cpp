@@ -5,7 +5,7 @@
 
 #include "data/languagetable.h"
 #include "data/library.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QFileInfo>
 

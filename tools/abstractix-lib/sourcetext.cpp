@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sourcetext.h"
 
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QStringDecoder>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // the readme viewer shows.
 #include "readmestyle.h"
 
-#include "platform/rtfwriter.h"
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QFile>
 #include <QGuiApplication>

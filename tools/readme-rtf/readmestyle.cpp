@@ -2,8 +2,8 @@
 #include "readmestyle.h"
 
 #include "data/languagetable.h"
-#include "platform/rtfcharsets.h"
-#include "platform/runformat.h"
+#include "platform/rtf/rtfcharsets.h"
+#include "platform/rtf/runformat.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
