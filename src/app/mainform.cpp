@@ -309,7 +309,7 @@ void TMainForm::AboutZAVRO1Click()
 TGenerator *TMainForm::wizard()
 {
     if (!Generator) {
-        Generator = new TGenerator;
+        Generator = new TGenerator(SpellChecker::instance());
         // Closing the main window ends the program, whatever else is on the screen.
         Generator->setAttribute(Qt::WA_QuitOnClose, false);
         Generator->setMainWindowControls(editor(), primaryList(), secondaryList());

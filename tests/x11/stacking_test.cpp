@@ -157,7 +157,7 @@ TEST_P(ModalAboveTheWizard, IsTheActiveTopmostWindow)
     }
     // The user turns to the main window's menu, as the commands are reached.
     MainForm->activateWindow();
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
     writeFile(QStringLiteral("abstract.doc"), "old");
 
     ModalWatcher watcher(modal.answers);
