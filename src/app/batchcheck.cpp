@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batchcheck.h"
 
-#include "app/batch.h"
 #include "app/checkpanel.h"
 #include "app/mainform.h"
 

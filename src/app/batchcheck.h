@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/batchjob.h"
 #include "check/abstractcheck.h"
 
 #include <QCommandLineOption>
 #include <QStringList>
 
 #include <array>
-
-struct BatchJob;
 
 /// --check and --tidy, the options of a batch run that check and tidy the abstract.
 const std::array<QCommandLineOption, 2> &checkOptions();
