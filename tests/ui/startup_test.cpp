@@ -377,7 +377,7 @@ TEST_F(StartUp, BuildsTheMenuBar)
     EXPECT_EQ(itemsOf("File1").join(QLatin1Char(' ')),
               QStringLiteral("New1 Modifyabstract1 New2 N6 - Saveas1 Print1 - Exit1"));
     EXPECT_EQ(itemsOf("Edit1").join(QLatin1Char(' ')),
-              QStringLiteral("Undo1 - Clear1 Copy1 N3 CopyLatex CopyMarkdown - Check1 Tidy1"));
+              QStringLiteral("Undo1 - Clear1 Copy1 N3 copyLatexAction copyMarkdownAction - checkAction tidyAction"));
     EXPECT_EQ(itemsOf("Help1").join(QLatin1Char(' ')), QStringLiteral("ReadmeFile1 - AboutZAVRO1"));
 
     const MenuItemCase items[] = {
