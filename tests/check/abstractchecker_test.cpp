@@ -12,18 +12,6 @@
 
 namespace {
 
-aTemplate library(int count, const std::string &pattern)
-{
-    aTemplate t;
-    for (int q = 1; q <= count; ++q) {
-        t.questions[q].text = "Question number " + std::to_string(q);
-        t.questions[q].choices[1] = pattern;
-        t.questions[q].choiceCount = 1;
-    }
-    t.count = int16_t(count);
-    return t;
-}
-
 QStringList answerKinds(const CheckReport &report)
 {
     QStringList kinds;
