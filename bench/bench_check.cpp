@@ -4,19 +4,16 @@
 // alone.
 #include "app/abstractlines.h"
 #include "app/checkpanel.h"
-#include "check/answercheck.h"
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/core/codepage.h"
 #include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -76,12 +73,13 @@ void BM_PanelAfterTypedCharacter(benchmark::State &bench)
     QMainWindow window;
     auto *editor = new RichLineEditor;
     window.setCentralWidget(editor);
-    QMenu menu;
-    QFrame toolBar;
-    auto *layout = new QHBoxLayout(&toolBar);
-    auto *button = new QToolButton;
-    layout->addWidget(button);
-    auto *panel = new CheckPanel(&window, editor, &menu, &toolBar, button, window.statusBar());
+    auto *panel = new CheckPanel(editor, &window);
+    window.addDockWidget(Qt::RightDockWidgetArea, panel);
+    // The status bar's lengths, as the main window shows them after each check.
+    auto *lengths = new QLabel;
+    window.statusBar()->addPermanentWidget(lengths);
+    QObject::connect(panel, &CheckPanel::checked, lengths,
+                     [panel, lengths] { lengths->setText(panel->lengthsText()); });
     writeAbstract(*editor);
     panel->show();
     bool erase = false;
@@ -97,15 +95,15 @@ void BM_CheckAfterTypedCharacter(benchmark::State &bench)
 {
     RichLineEditor editor;
     writeAbstract(editor);
-    const QList<CheckFinding> answers = answerFindings(state);
-    const Targets targets = paperTargets();
+    AbstractChecker checker;
+    checkDocument(checker, *editor.document()); // the answers' findings and the targets, once
     bool erase = false;
     for (auto _ : bench) {
         bench.PauseTiming();
         typeOrErase(editor, erase);
         erase = !erase;
         bench.ResumeTiming();
-        benchmark::DoNotOptimize(checkDocument(*editor.document(), targets, answers));
+        benchmark::DoNotOptimize(checkDocument(checker, *editor.document()));
     }
 }
 BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

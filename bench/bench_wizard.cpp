@@ -5,6 +5,7 @@
 #include "data/state.h"
 #include "platform/core/codepage.h"
 #include "platform/widgets/richlineeditor.h"
+#include "spelling/spellchecker.h"
 #include "wizard/article.h"
 #include "wizard/generator.h"
 
@@ -57,7 +58,7 @@ void pageChanges(benchmark::State &bench, const std::string &pattern)
     RichLineEditor editor;
     QComboBox primary;
     QComboBox secondary;
-    TGenerator wizard;
+    TGenerator wizard(SpellChecker::instance());
     wizard.setMainWindowControls(&editor, &primary, &secondary);
     wizard.show();
     QApplication::processEvents();

@@ -7,11 +7,8 @@
 #include "platform/rtf/rtfwriter.h"
 #include "platform/widgets/documentprinter.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QTextEdit>
 
 QString printTitle()
 {
@@ -47,20 +44,12 @@ std::optional<QString> saveAbstract(const QTextDocument &document, const QString
     return std::nullopt;
 }
 
-void addCopyAsCommands(QMenu *menu, QAction *after, QTextEdit *editor)
+void copyAbstractAsLatex(const QTextDocument &document)
 {
-    using Writer = QString (*)(const QList<AbstractSection> &);
-    const auto addCommand = [&](const char *caption, const char *name, Writer write) {
-        auto *action = new QAction(QString::fromUtf8(caption), menu);
-        action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, editor, [editor, write] {
-            QApplication::clipboard()->setText(write(abstractSections(*editor->document())));
-        });
-        return action;
-    };
-    const QList<QAction *> actions = menu->actions();
-    const qsizetype at = actions.indexOf(after);
-    QAction *before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
-    menu->insertAction(before, addCommand("复制为LaTeX(Copy as &LaTeX)", "CopyLatex", &abstractAsLatex));
-    menu->insertAction(before, addCommand("复制为Markdown(Copy as &Markdown)", "CopyMarkdown", &abstractAsMarkdown));
+    QApplication::clipboard()->setText(abstractAsLatex(abstractSections(document)));
+}
+
+void copyAbstractAsMarkdown(const QTextDocument &document)
+{
+    QApplication::clipboard()->setText(abstractAsMarkdown(abstractSections(document)));
 }

@@ -5,10 +5,7 @@
 
 #include <optional>
 
-class QAction;
-class QMenu;
 class QTextDocument;
-class QTextEdit;
 
 /// The title of a print job and of an exported PDF.
 QString printTitle();
@@ -21,6 +18,8 @@ QString abstractFilter();
 /// (RTF for any other), complete or not at all. The result is the reason of a failure.
 std::optional<QString> saveAbstract(const QTextDocument &document, const QString &fileName);
 
-/// Adds "Copy as LaTeX" and "Copy as Markdown" to `menu` after `after`: they put the
-/// abstract of `editor`, one section per language, on the clipboard as text.
-void addCopyAsCommands(QMenu *menu, QAction *after, QTextEdit *editor);
+/// "Copy as LaTeX": puts the abstract of `document`, one section per language, on the
+/// clipboard as LaTeX text.
+void copyAbstractAsLatex(const QTextDocument &document);
+/// "Copy as Markdown": the same as Markdown text.
+void copyAbstractAsMarkdown(const QTextDocument &document);

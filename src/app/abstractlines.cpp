@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/abstractlines.h"
 
-#include "check/tidy.h"
 #include "platform/rtf/runformat.h"
 #include "platform/rtf/runlanguage.h"
 
@@ -53,13 +52,15 @@ QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingSt
     return lines;
 }
 
-CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
-                          const WorkingState &s)
+const CheckReport &checkDocument(AbstractChecker &checker, const QTextDocument &document, const WorkingState &s)
 {
-    CheckReport report = checkAbstract(abstractLines(document, s), targets);
-    report.findings += answers;
-    orderByLanguage(report.findings, report.lengths);
-    return report;
+    return checker.check(abstractLines(document, s), RunLanguage::rewrites(document), s);
+}
+
+void tidyDocument(AbstractChecker &checker, QTextDocument &document, const WorkingState &s)
+{
+    checkDocument(checker, document, s);
+    applyToDocument(document, checker.fixes());
 }
 
 void applyToDocument(QTextDocument &document, const QList<TextChange> &changes)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "check/abstractcheck.h"
+#include "check/abstractchecker.h"
 #include "data/state.h"
 
 class QTextDocument;
@@ -11,10 +11,14 @@ class QTextDocument;
 /// takes the language of `s` whose character set its runs have.
 QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingState &s = state);
 
-/// The whole check of the abstract in `document`: its text against `targets`, with
-/// `answers` (the findings from the answers) put under their languages.
-CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
-                          const WorkingState &s = state);
+/// Checks the abstract in `document` with `checker`, which keeps what holds from one
+/// check to the next (the set's targets, the findings from the answers).
+const CheckReport &checkDocument(AbstractChecker &checker, const QTextDocument &document,
+                                 const WorkingState &s = state);
+
+/// Checks the abstract in `document` again and applies the fixes that are always right
+/// as one step of its undo history.
+void tidyDocument(AbstractChecker &checker, QTextDocument &document, const WorkingState &s = state);
 
 /// Applies `changes` (as tidyChanges orders them) to `document` as one step of its undo
 /// history; each replacement takes the format of the text that it replaces.

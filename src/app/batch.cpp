@@ -171,7 +171,7 @@ private:
 
     std::optional<QString> checkAndTidy()
     {
-        ::checkAndTidy(m_job);
+        ::checkAndTidy(m_job, *MainForm->editor()->document());
         return std::nullopt;
     }
 

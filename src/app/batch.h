@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/batchjob.h"
+
 #include <QString>
 
 #include <optional>
-
-/// A batch run: a custom template turned into an abstract without a person at the
-/// windows.
-struct BatchJob
-{
-    QString answers;    ///< the custom template file
-    QString set;        ///< the template set's folder, as list.lst names it
-    QString primary;    ///< a language's file stem, e.g. "english"
-    QString secondary;  ///< a language's file stem; empty in one-language mode
-    QString output;     ///< the abstract's file, of the type its extension names; may be empty with `check`
-    bool check = false; ///< print the check of the abstract
-    bool tidy = false;  ///< tidy the abstract before saving it
-};
 
 /// Makes every window of this run invisible by putting it on Qt's offscreen platform,
 /// and keeps Qt's warnings off stderr. Must run before the application object is created.

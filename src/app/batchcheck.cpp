@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batchcheck.h"
 
-#include "app/batch.h"
-#include "app/checkpanel.h"
-#include "app/mainform.h"
+#include "app/abstractlines.h"
 
 #include <QCommandLineParser>
 
@@ -54,15 +52,14 @@ QStringList checkReportLines(const CheckReport &report)
     return lines;
 }
 
-void checkAndTidy(const BatchJob &job)
+void checkAndTidy(const BatchJob &job, QTextDocument &abstract)
 {
-    CheckPanel *panel = MainForm->checkPanel();
+    AbstractChecker checker;
     if (job.tidy)
-        panel->tidy();
+        tidyDocument(checker, abstract);
     if (!job.check)
         return;
-    panel->recheck();
-    for (const QString &line : checkReportLines(panel->report()))
+    for (const QString &line : checkReportLines(checkDocument(checker, abstract)))
         std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/batchjob.h"
 #include "check/abstractcheck.h"
 
 #include <QCommandLineOption>
@@ -8,19 +9,20 @@
 
 #include <array>
 
-struct BatchJob;
+class QCommandLineParser;
+class QTextDocument;
 
 /// --check and --tidy, the options of a batch run that check and tidy the abstract.
 const std::array<QCommandLineOption, 2> &checkOptions();
 
 /// Reads --check and --tidy into `job`.
-void readCheckOptions(const class QCommandLineParser &parser, BatchJob &job);
+void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 
 /// The check as --check prints it: each finding as "LANGUAGE: KIND: message", then one
 /// line per language "LANGUAGE: length: N words (target …)", LANGUAGE being the
 /// language's file stem.
 QStringList checkReportLines(const CheckReport &report);
 
-/// Once the abstract is written: tidies it when `job` asks, then prints the check's lines
-/// on stdout when it asks for them.
-void checkAndTidy(const BatchJob &job);
+/// Once the abstract is written: tidies `abstract` when `job` asks, then prints the
+/// check's lines on stdout when it asks for them.
+void checkAndTidy(const BatchJob &job, QTextDocument &abstract);

@@ -2,24 +2,13 @@
 #include "app/checkpanel.h"
 
 #include "app/abstractlines.h"
-#include "check/answercheck.h"
-#include "check/tidy.h"
-#include "data/state.h"
-#include "platform/rtf/runlanguage.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
-#include <QAction>
 #include <QBoxLayout>
-#include <QFrame>
-#include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStatusBar>
-#include <QToolButton>
 
 namespace {
 
@@ -34,75 +23,31 @@ QString findingText(const CheckFinding &finding)
 
 } // namespace
 
-CheckPanel::CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *model,
-                       QStatusBar *status)
-    : QDockWidget(QString::fromUtf8("检查摘要(Check abstract)"), window)
+CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
+    : QDockWidget(QString::fromUtf8("检查摘要(Check abstract)"), parent)
     , m_editor(editor)
     , m_list(new QListWidget)
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
-    , m_lengths(new QLabel)
 {
-    setObjectName(QStringLiteral("CheckPanel"));
+    setObjectName(QStringLiteral("checkPanel"));
     auto *contents = new QWidget;
     auto *layout = new QVBoxLayout(contents);
     layout->setContentsMargins(4, 4, 4, 4);
-    m_list->setObjectName(QStringLiteral("lbFindings"));
+    m_list->setObjectName(QStringLiteral("findingsList"));
     m_list->setAccessibleName(QString::fromUtf8("检查结果(Findings)"));
     m_list->setWordWrap(true);
-    m_tidyButton->setObjectName(QStringLiteral("btTidy"));
+    m_tidyButton->setObjectName(QStringLiteral("tidyButton"));
     m_tidyButton->setToolTip(QString::fromUtf8(
         "只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
     layout->addWidget(m_list);
     layout->addWidget(m_tidyButton, 0, Qt::AlignRight);
     setWidget(contents);
-    window->addDockWidget(Qt::RightDockWidgetArea, this);
-    hide();
 
-    m_lengths->setObjectName(QStringLiteral("Lengths"));
-    m_lengths->setAccessibleName(QString::fromUtf8("摘要长度(Length)"));
-    status->addPermanentWidget(m_lengths);
-
-    setupActions(menu, toolBar, model);
     connect(m_list, &QListWidget::itemClicked, this, &CheckPanel::selectFinding);
     connect(m_list, &QListWidget::itemActivated, this, &CheckPanel::selectFinding);
     connect(m_tidyButton, &QPushButton::clicked, this, &CheckPanel::tidy);
     connect(m_editor->document(), &QTextDocument::contentsChanged, this, &CheckPanel::recheck);
     recheck();
-}
-
-void CheckPanel::setupActions(QMenu *menu, QFrame *toolBar, QToolButton *model)
-{
-    const QIcon picture(QStringLiteral(":/pictures/check.png"));
-    m_checkAction = new QAction(picture, QString::fromUtf8("检查摘要(&Check abstract)"), this);
-    m_checkAction->setObjectName(QStringLiteral("Check1"));
-    m_checkAction->setShortcut(QKeySequence(Qt::Key_F7));
-    m_tidyAction = new QAction(QString::fromUtf8("整理摘要(&Tidy abstract)"), this);
-    m_tidyAction->setObjectName(QStringLiteral("Tidy1"));
-    menu->addSeparator();
-    menu->addAction(m_checkAction);
-    menu->addAction(m_tidyAction);
-    connect(m_checkAction, &QAction::triggered, this, &CheckPanel::showPanel);
-    connect(m_tidyAction, &QAction::triggered, this, &CheckPanel::tidy);
-
-    // A flat picture button like the others, after the tool bar's last control.
-    auto *button = new QToolButton(toolBar);
-    button->setObjectName(QStringLiteral("btnCheck"));
-    button->setAccessibleName(QString::fromUtf8("检查(Check)"));
-    button->setToolTip(QString::fromUtf8("检查(Check)"));
-    button->setIcon(picture);
-    button->setIconSize(model->iconSize());
-    button->setFixedSize(model->size().expandedTo(model->minimumSize()));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    if (auto *bar = qobject_cast<QBoxLayout *>(toolBar->layout())) {
-        // Before the stretch that ends the bar, if it has one.
-        int end = bar->count();
-        if (end > 0 && bar->itemAt(end - 1)->spacerItem())
-            --end;
-        bar->insertSpacing(end, 6);
-        bar->insertWidget(end + 1, button, 0, Qt::AlignTop);
-    }
-    connect(button, &QToolButton::clicked, this, &CheckPanel::showPanel);
 }
 
 void CheckPanel::showPanel()
@@ -111,30 +56,20 @@ void CheckPanel::showPanel()
     raise();
 }
 
-const Targets &CheckPanel::targets()
-{
-    // Read on the first check, then again only when another template set is chosen.
-    if (m_targetsPath != state.templatePath) {
-        m_targetsPath = state.templatePath;
-        m_targets = targetsOfSet(QString::fromLocal8Bit(*m_targetsPath));
-    }
-    return m_targets;
-}
-
 void CheckPanel::recheck()
 {
-    // Findings from the answers belong to the rewrite that used them, until the next one.
-    const int rewrites = RunLanguage::rewrites(*m_editor->document());
-    if (rewrites != m_rewrites) {
-        m_answers = rewrites > 0 ? answerFindings(state) : QList<CheckFinding>{};
-        m_rewrites = rewrites;
-    }
-    m_report = checkDocument(*m_editor->document(), targets(), m_answers);
+    checkDocument(m_checker, *m_editor->document());
+    showFindings();
+    m_tidyButton->setEnabled(canTidy());
+    emit checked();
+}
 
+void CheckPanel::showFindings()
+{
     // The list is filled anew; where the user had scrolled to stays.
     const int scrolled = m_list->verticalScrollBar()->value();
     m_list->clear();
-    for (const CheckFinding &finding : m_report.findings) {
+    for (const CheckFinding &finding : report().findings) {
         auto *item = new QListWidgetItem(findingText(finding), m_list);
         item->setData(PositionRole, finding.position);
         item->setData(LengthRole, finding.length);
@@ -144,10 +79,11 @@ void CheckPanel::recheck()
     for (const QString &note : std::as_const(m_notes))
         new QListWidgetItem(note, m_list);
     m_list->verticalScrollBar()->setValue(scrolled);
-    const bool tidyable = !tidyChanges(m_report.findings).isEmpty();
-    m_tidyButton->setEnabled(tidyable);
-    m_tidyAction->setEnabled(tidyable);
-    m_lengths->setText(lengthsText());
+}
+
+bool CheckPanel::canTidy() const
+{
+    return !m_checker.fixes().isEmpty();
 }
 
 void CheckPanel::noteMissingDictionary(int language)
@@ -161,7 +97,7 @@ void CheckPanel::noteMissingDictionary(int language)
 QString CheckPanel::lengthsText() const
 {
     QStringList parts;
-    for (const LanguageLength &length : m_report.lengths) {
+    for (const LanguageLength &length : report().lengths) {
         const bool characters = isDoubleByte(LanguageTable[length.language].charset);
         const QString target
             = length.target.minimum > 0 ? describeTarget(length.target) : QString::number(length.target.maximum);
@@ -189,6 +125,5 @@ void CheckPanel::selectFinding(QListWidgetItem *item)
 
 void CheckPanel::tidy()
 {
-    recheck();
-    applyToDocument(*m_editor->document(), tidyChanges(m_report.findings));
+    tidyDocument(m_checker, *m_editor->document());
 }

@@ -1,46 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "check/abstractcheck.h"
+#include "check/abstractchecker.h"
 
 #include <QDockWidget>
 
-#include <optional>
-#include <string>
-
-class QAction;
-class QFrame;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QMenu;
 class QPushButton;
-class QStatusBar;
-class QToolButton;
 class RichLineEditor;
 
 /// The check of the abstract beside the editor: the findings of every language, checked
 /// again on every change of the text, a click on one selecting its text; Tidy applies the
-/// fixes that are always right as one undo step. The status bar gets a panel with each
-/// language's length against its target.
+/// fixes that are always right as one undo step. The window that docks it gives it its
+/// commands and shows its lengths.
 class CheckPanel final : public QDockWidget
 {
     Q_OBJECT
 
 public:
-    /// Docks itself in `window` (hidden), adds its commands to `menu`, a button like
-    /// `model` at the end of the tool bar `toolBar` (its other controls keep their
-    /// places), and its panel to `status`.
-    CheckPanel(QMainWindow *window, RichLineEditor *editor, QMenu *menu, QFrame *toolBar, QToolButton *model,
-               QStatusBar *status);
+    /// Checks the abstract in `editor` now and on every change of its text.
+    explicit CheckPanel(RichLineEditor *editor, QWidget *parent = nullptr);
 
     /// The last check.
-    const CheckReport &report() const { return m_report; }
-    /// The status bar's panel text: "中文 268/200–300 字 · English 231/249 words".
+    const CheckReport &report() const { return m_checker.report(); }
+    /// Whether tidy would change the abstract as it was last checked.
+    bool canTidy() const;
+    /// Each language's length against its target: "中文 268/200–300 字 · English 231/249 words".
     QString lengthsText() const;
 
-    QAction *checkAction() const { return m_checkAction; }
-    QAction *tidyAction() const { return m_tidyAction; }
     QListWidget *list() const { return m_list; }
 
 public slots:
@@ -54,21 +42,17 @@ public slots:
     /// it is installed.
     void noteMissingDictionary(int language);
 
+signals:
+    /// The abstract has been checked again; the report, canTidy and lengthsText follow it.
+    void checked();
+
 private:
-    void setupActions(QMenu *menu, QFrame *toolBar, QToolButton *model);
     void selectFinding(QListWidgetItem *item);
-    const Targets &targets();
+    void showFindings();
 
     RichLineEditor *m_editor;
     QListWidget *m_list;
     QPushButton *m_tidyButton;
-    QLabel *m_lengths;
-    QAction *m_checkAction = nullptr;
-    QAction *m_tidyAction = nullptr;
-    CheckReport m_report;
-    QList<CheckFinding> m_answers;
+    AbstractChecker m_checker;
     QStringList m_notes;
-    int m_rewrites = -1;
-    std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
-    Targets m_targets;
 };

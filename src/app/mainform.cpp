@@ -29,6 +29,7 @@
 #include "ui_mainform.h"
 #include "wizard/generator.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <fstream>
 #include <optional>
@@ -88,15 +90,14 @@ TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::TMainForm)
     , m_statusPanel(new QLabel)
+    , m_lengthsPanel(new QLabel)
 {
     initResources();
     m_ui->setupUi(this);
     useInstalledFaces(this);
     // The restored bounds; the window opens maximized.
     setGeometry(170, 128, 610, 376);
-    m_statusPanel->setAccessibleName(QString::fromUtf8("状态(Status)"));
-    m_statusPanel->setMinimumWidth(50);
-    m_ui->Status->addPermanentWidget(m_statusPanel, 1);
+    setupStatusBar();
     OpenDlg.filter = templateFilter();
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
@@ -109,10 +110,9 @@ TMainForm::TMainForm(QWidget *parent)
     m_spellingMarks = new SpellingMarks(m_ui->Editor, SpellChecker::instance());
     FormCreate();
     connectCommands();
-    addCopyAsCommands(m_ui->Edit1, m_ui->N3, m_ui->Editor);
-    m_checkPanel = new CheckPanel(this, m_ui->Editor, m_ui->Edit1, m_ui->ToolBar1, m_ui->btnPrint, m_ui->Status);
-    connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel,
-            &CheckPanel::noteMissingDictionary);
+    setupCheckPanel();
+    setupEditActions();
+    setupToolBar();
 }
 
 TMainForm::~TMainForm()
@@ -156,6 +156,75 @@ void TMainForm::connectCommands()
     for (QComboBox *list : {m_ui->cbTemplate, m_ui->cbLanguage, m_ui->cbPrimary, m_ui->cbSecondary})
         new WheelGuard(list);
     connect(m_ui->Editor, &QTextEdit::textChanged, this, &TMainForm::EditorChange);
+}
+
+void TMainForm::setupStatusBar()
+{
+    m_statusPanel->setAccessibleName(QString::fromUtf8("状态(Status)"));
+    m_statusPanel->setMinimumWidth(50);
+    m_ui->Status->addPermanentWidget(m_statusPanel, 1);
+    m_lengthsPanel->setObjectName(QStringLiteral("lengthsPanel"));
+    m_lengthsPanel->setAccessibleName(QString::fromUtf8("摘要长度(Length)"));
+    m_ui->Status->addPermanentWidget(m_lengthsPanel);
+}
+
+void TMainForm::setupCheckPanel()
+{
+    m_checkPanel = new CheckPanel(m_ui->Editor, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_checkPanel);
+    m_checkPanel->hide();
+    connect(&SpellChecker::instance(), &SpellChecker::dictionaryMissing, m_checkPanel,
+            &CheckPanel::noteMissingDictionary);
+}
+
+void TMainForm::setupEditActions()
+{
+    m_copyLatexAction = new QAction(QString::fromUtf8("复制为LaTeX(Copy as &LaTeX)"), this);
+    m_copyLatexAction->setObjectName(QStringLiteral("copyLatexAction"));
+    connect(m_copyLatexAction, &QAction::triggered, this, [this] { copyAbstractAsLatex(*m_ui->Editor->document()); });
+    m_copyMarkdownAction = new QAction(QString::fromUtf8("复制为Markdown(Copy as &Markdown)"), this);
+    m_copyMarkdownAction->setObjectName(QStringLiteral("copyMarkdownAction"));
+    connect(m_copyMarkdownAction, &QAction::triggered, this,
+            [this] { copyAbstractAsMarkdown(*m_ui->Editor->document()); });
+
+    m_checkAction = new QAction(QIcon(QStringLiteral(":/pictures/check.png")),
+                                QString::fromUtf8("检查摘要(&Check abstract)"), this);
+    m_checkAction->setObjectName(QStringLiteral("checkAction"));
+    m_checkAction->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(m_checkAction, &QAction::triggered, m_checkPanel, &CheckPanel::showPanel);
+    m_tidyAction = new QAction(QString::fromUtf8("整理摘要(&Tidy abstract)"), this);
+    m_tidyAction->setObjectName(QStringLiteral("tidyAction"));
+    connect(m_tidyAction, &QAction::triggered, m_checkPanel, &CheckPanel::tidy);
+
+    m_ui->Edit1->addActions({m_copyLatexAction, m_copyMarkdownAction});
+    m_ui->Edit1->addSeparator();
+    m_ui->Edit1->addActions({m_checkAction, m_tidyAction});
+    connect(m_checkPanel, &CheckPanel::checked, this, &TMainForm::showCheckResult);
+    showCheckResult();
+}
+
+void TMainForm::setupToolBar()
+{
+    // A flat picture button like the others, after the lists.
+    m_checkButton = new QToolButton(m_ui->ToolBar1);
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_checkButton->setAccessibleName(QString::fromUtf8("检查(Check)"));
+    m_checkButton->setToolTip(QString::fromUtf8("检查(Check)"));
+    m_checkButton->setIcon(m_checkAction->icon());
+    m_checkButton->setIconSize(m_ui->btnPrint->iconSize());
+    m_checkButton->setFixedSize(m_ui->btnPrint->size().expandedTo(m_ui->btnPrint->minimumSize()));
+    m_checkButton->setFocusPolicy(Qt::NoFocus);
+    m_checkButton->setAutoRaise(true);
+    const int end = m_ui->toolBarLayout->indexOf(m_ui->ToolBarEnd);
+    m_ui->toolBarLayout->insertSpacing(end, 6);
+    m_ui->toolBarLayout->insertWidget(end + 1, m_checkButton, 0, Qt::AlignTop);
+    connect(m_checkButton, &QToolButton::clicked, m_checkPanel, &CheckPanel::showPanel);
+}
+
+void TMainForm::showCheckResult()
+{
+    m_lengthsPanel->setText(m_checkPanel->lengthsText());
+    m_tidyAction->setEnabled(m_checkPanel->canTidy());
 }
 
 RichLineEditor *TMainForm::editor() const
@@ -309,7 +378,7 @@ void TMainForm::AboutZAVRO1Click()
 TGenerator *TMainForm::wizard()
 {
     if (!Generator) {
-        Generator = new TGenerator;
+        Generator = new TGenerator(SpellChecker::instance());
         // Closing the main window ends the program, whatever else is on the screen.
         Generator->setAttribute(Qt::WA_QuitOnClose, false);
         Generator->setMainWindowControls(editor(), primaryList(), secondaryList());

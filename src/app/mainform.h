@@ -9,8 +9,10 @@
 #include <string>
 
 class CheckPanel;
+class QAction;
 class QComboBox;
 class QLabel;
+class QToolButton;
 class RichLineEditor;
 class SpellingMarks;
 class TGenerator;
@@ -21,8 +23,10 @@ class TMainForm;
 }
 
 /// The main window: the abstract's editor, the template-set and language lists, the
-/// menu and tool-bar commands, and the status panel that tells whether the abstract has
-/// been saved. Closing it ends the program.
+/// menu and tool-bar commands, the status panel that tells whether the abstract has been
+/// saved, and the check of the abstract. Its form lays out the window and the menus'
+/// first items; the commands that came later are added here, in one place. Closing it
+/// ends the program.
 class TMainForm final : public QMainWindow
 {
     Q_OBJECT
@@ -132,6 +136,17 @@ protected:
 private:
     void setupColors();
     void connectCommands();
+    /// The status bar: the saved panel, then the check's lengths.
+    void setupStatusBar();
+    /// The commands that the Edit menu has after Paste: Copy as LaTeX and Markdown, then
+    /// the check of the abstract and tidy.
+    void setupEditActions();
+    /// The check's button after the tool bar's lists.
+    void setupToolBar();
+    /// The check panel, docked on the right and hidden until it is asked for.
+    void setupCheckPanel();
+    /// Shows the last check's lengths and whether tidy has anything to change.
+    void showCheckResult();
     /// startDir + "/" + the folder of template set `index` + "/".
     static std::string templatePathOf(int index);
     /// inittemplate for a command that starts the wizard: on a problem the wizard is
@@ -144,6 +159,12 @@ private:
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;
+    QLabel *m_lengthsPanel;
+    QAction *m_copyLatexAction = nullptr;
+    QAction *m_copyMarkdownAction = nullptr;
+    QAction *m_checkAction = nullptr;
+    QAction *m_tidyAction = nullptr;
+    QToolButton *m_checkButton = nullptr;
     CheckPanel *m_checkPanel = nullptr;
     SpellingMarks *m_spellingMarks = nullptr;
 };

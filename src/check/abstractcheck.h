@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "check/abstractline.h"
 #include "check/finding.h"
 #include "check/targets.h"
 
 #include <QList>
 #include <QString>
-
-/// One line of the abstract as the editor holds it.
-struct AbstractLine
-{
-    int language = -1; ///< row of the language table, -1 when unknown (the line is passed over)
-    int position = 0;  ///< where the line starts in the editor
-    QString text;
-};
 
 /// The length of one language's paragraph against its target.
 struct LanguageLength

@@ -109,12 +109,18 @@ SpellChecker::Status SpellChecker::status(int language) const
     return language >= 0 && language < LanguageCount ? m_languages[language].status : Status::NotChecked;
 }
 
+int SpellChecker::loadCount(int language) const
+{
+    return language >= 0 && language < LanguageCount ? m_languages[language].loads : 0;
+}
+
 void SpellChecker::load(int language)
 {
     if (status(language) != Status::Unloaded)
         return;
     Language &entry = m_languages[language];
     entry.status = Status::Loading;
+    ++entry.loads;
     entry.personal = PersonalWords::load(stemOf(language));
     for (const QString &word : std::as_const(entry.personal))
         entry.known.insert(normalizedWord(word));

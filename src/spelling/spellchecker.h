@@ -50,8 +50,12 @@ public:
     void setDictionaryFolders(const QStringList &folders) { m_folders = folders; }
 
     Status status(int language) const;
-    /// Starts loading the language's dictionaries unless they are loaded or loading.
+    /// Starts loading the language's dictionaries unless they are loaded or loading, or
+    /// were found missing.
     void load(int language);
+    /// How many times the language's dictionaries have started loading: at most once a
+    /// run. Each loading ends in dictionaryReady or dictionaryMissing.
+    int loadCount(int language) const;
 
     /// The misspelled words of a text in a language; none while its dictionary is not ready.
     QList<WordRange> misspelled(int language, QStringView text);
@@ -76,6 +80,7 @@ private:
     struct Language
     {
         Status status = Status::Unloaded;
+        int loads = 0;
         std::shared_ptr<const Dictionaries> dictionaries;
         QSet<QString> known;           // normalized
         QStringList personal;          // as the user added them

@@ -45,7 +45,7 @@ QString poolName(const char *role, const char *english, int position)
 }
 } // namespace
 
-AnswerForm::AnswerForm(QScrollArea *scroller)
+AnswerForm::AnswerForm(QScrollArea *scroller, SpellChecker &spelling)
     : m_scroller(scroller)
     , m_content(scroller->widget())
     , m_textFont10(arial(10))
@@ -67,7 +67,7 @@ AnswerForm::AnswerForm(QScrollArea *scroller)
         labelPool[i]->hide();
     }
     for (int i = 1; i <= BlankPoolSize; ++i) {
-        blankPool[i] = new BlankEdit(m_content);
+        blankPool[i] = new BlankEdit(spelling, m_content);
         blankPool[i]->setAccessibleName(poolName("空白", "Blank", i));
         blankPool[i]->hide();
         // A blank that gains or loses its mark shows or hides the note; a blank being

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QWidget;
+class SpellChecker;
 
 inline constexpr int LabelPoolSize = 64;
 inline constexpr int BlankPoolSize = 32;
@@ -42,8 +43,9 @@ struct anActive
 class AnswerForm final
 {
 public:
-    /// Creates the pools, hidden, in `scroller`'s content widget.
-    explicit AnswerForm(QScrollArea *scroller);
+    /// Creates the pools, hidden, in `scroller`'s content widget; `spelling` judges the
+    /// words typed into the blanks.
+    AnswerForm(QScrollArea *scroller, SpellChecker &spelling);
 
     /// Starts a new layout: cursor to the start, counters to 0, every control hidden.
     void clearActives();

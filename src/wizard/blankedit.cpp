@@ -14,15 +14,16 @@
 
 #include <algorithm>
 
-BlankEdit::BlankEdit(QWidget *parent)
+BlankEdit::BlankEdit(SpellChecker &spelling, QWidget *parent)
     : QLineEdit(parent)
+    , m_spelling(spelling)
 {
     setFormColor(this, QPalette::Base, Colors::clWhite);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_marked = markUnencodable(this, m_charset, text);
         markMisspelled();
     });
-    connect(&SpellChecker::instance(), &SpellChecker::dictionaryReady, this, [this](int language) {
+    connect(&m_spelling, &SpellChecker::dictionaryReady, this, [this](int language) {
         if (language == m_language)
             markMisspelled();
     });
@@ -59,8 +60,7 @@ void BlankEdit::setLanguage(int language)
 
 void BlankEdit::markMisspelled()
 {
-    const QList<WordRange> misspelled
-        = m_language < 0 ? QList<WordRange>() : SpellChecker::instance().misspelled(m_language, text());
+    const QList<WordRange> misspelled = m_language < 0 ? QList<WordRange>() : m_spelling.misspelled(m_language, text());
     if (misspelled.isEmpty() && m_misspelled.isEmpty())
         return;
     m_misspelled = misspelled;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class SpellChecker;
+
 /// A blank of the answer form: an edit box for a text of one language. Characters
 /// that the language's code page cannot hold are marked as they are typed, and words
 /// that its dictionary does not know are underlined.
@@ -15,7 +17,8 @@ class BlankEdit final : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit BlankEdit(QWidget *parent = nullptr);
+    /// A blank whose words `spelling` judges.
+    explicit BlankEdit(SpellChecker &spelling, QWidget *parent = nullptr);
 
     /// Takes the language of `charset` and shows `bytes`, a text in its code page.
     void setBytes(int charset, const std::string &bytes);
@@ -37,6 +40,7 @@ private:
     /// Joins the lines of a multi-line text that the user put in with spaces.
     void keepOneLine(const QString &text);
 
+    SpellChecker &m_spelling;
     int m_charset = 0;
     bool m_marked = false;
     int m_language = -1;

@@ -43,9 +43,10 @@ const LanguageRow &secondaryLanguage()
 }
 } // namespace
 
-TGenerator::TGenerator(QWidget *parent)
+TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TGenerator>())
+    , m_spelling(spelling)
 {
     m_ui->setupUi(this);
     useInstalledFaces(this);
@@ -87,7 +88,7 @@ AnswerForm &TGenerator::answerForm()
 {
     // The pools are built when the first page is laid out, not at start-up.
     if (!m_form)
-        m_form = std::make_unique<AnswerForm>(m_ui->Scroller);
+        m_form = std::make_unique<AnswerForm>(m_ui->Scroller, m_spelling);
     return *m_form;
 }
 

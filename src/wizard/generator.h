@@ -12,6 +12,7 @@
 
 class AnswerForm;
 class RichLineEditor;
+class SpellChecker;
 class TInsertion;
 
 namespace Ui {
@@ -28,7 +29,8 @@ class TGenerator final : public QDialog
     Q_OBJECT
 
 public:
-    explicit TGenerator(QWidget *parent = nullptr);
+    /// A wizard whose blanks' words `spelling` judges.
+    explicit TGenerator(SpellChecker &spelling, QWidget *parent = nullptr);
     ~TGenerator() override;
 
     /// The main window's abstract editor and its two language lists, which are locked
@@ -95,6 +97,7 @@ private:
     void setLanguageListsEnabled(bool enabled);
 
     std::unique_ptr<Ui::TGenerator> m_ui;
+    SpellChecker &m_spelling;
     std::unique_ptr<AnswerForm> m_form;
     QPointer<RichLineEditor> m_editor;
     QPointer<QWidget> m_primaryList;

@@ -137,18 +137,6 @@ TEST(Tidy, OverlappingChangesKeepTheFirst)
 }
 
 // A library of `count` questions whose patterns hold `blanks` blanks each.
-aTemplate library(int count, const std::string &pattern)
-{
-    aTemplate t;
-    for (int q = 1; q <= count; ++q) {
-        t.questions[q].text = "Question number " + std::to_string(q);
-        t.questions[q].choices[1] = pattern;
-        t.questions[q].choiceCount = 1;
-    }
-    t.count = int16_t(count);
-    return t;
-}
-
 TEST(Answers, SkippedQuestionsAndEmptyBlanks)
 {
     WorkingState s;

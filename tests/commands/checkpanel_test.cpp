@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
 {
-    QTest::mouseClick(controlOf<QToolButton>(MainForm, "btnCheck"), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QToolButton>(MainForm, "checkButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel));
     writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
     ASSERT_EQ(firstLine(), QString::fromUtf8("    Afin de expliquer, nous proposons une m\u00E9thode.  "));
@@ -69,7 +69,7 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
     EXPECT_EQ(m_editor->textCursor().selectedText(), QStringLiteral("de expliquer"));
 
     // Tidy: the elision and the spaces that the joining left; the wording stays.
-    QTest::mouseClick(controlOf<QPushButton>(m_panel, "btTidy"), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QPushButton>(m_panel, "tidyButton"), Qt::LeftButton);
     EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer, nous proposons une m\u00E9thode."));
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
 
@@ -83,7 +83,7 @@ TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
     // The set's targets file asks for 2 to 10 words; the paragraph has 7.
-    auto *lengths = controlOf<QLabel>(MainForm, "Lengths");
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
     EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
 
     QTextCursor cursor(m_editor->document()->firstBlock());
@@ -139,8 +139,8 @@ TEST_F(CheckPanelTest, AMissingDictionaryIsSaidOnceAndChangesNothingElse)
 
 TEST_F(CheckPanelTest, CommandsInTheEditMenu)
 {
-    QAction *check = controlOf<QAction>(MainForm, "Check1");
-    QAction *tidy = controlOf<QAction>(MainForm, "Tidy1");
+    QAction *check = controlOf<QAction>(MainForm, "checkAction");
+    QAction *tidy = controlOf<QAction>(MainForm, "tidyAction");
     EXPECT_EQ(check->text(), QString::fromUtf8("检查摘要(&Check abstract)"));
     EXPECT_EQ(tidy->text(), QString::fromUtf8("整理摘要(&Tidy abstract)"));
     EXPECT_FALSE(check->icon().isNull());

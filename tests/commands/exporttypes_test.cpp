@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Types, ExportTypes,
 TEST_F(CommandsFixture, TheEditMenuCopiesTheAbstractAsLatexAndMarkdown)
 {
     writeFirstPage(QStringLiteral("a new parser & 50 %"));
-    MainForm->findChild<QAction *>(QStringLiteral("CopyLatex"))->trigger();
+    MainForm->findChild<QAction *>(QStringLiteral("copyLatexAction"))->trigger();
     const QString latex = QApplication::clipboard()->text();
     EXPECT_TRUE(latex.contains(QStringLiteral("\\begin{abstract}"))) << latex.toStdString();
     EXPECT_TRUE(latex.contains(QStringLiteral("a new parser \\& 50 \\%"))) << latex.toStdString();
-    MainForm->findChild<QAction *>(QStringLiteral("CopyMarkdown"))->trigger();
+    MainForm->findChild<QAction *>(QStringLiteral("copyMarkdownAction"))->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("## ")))
         << QApplication::clipboard()->text().toStdString();
 }

@@ -118,8 +118,9 @@ TEST_F(Spelling, AMissingDictionaryIsReportedOnceAndMarksNothing)
     waitForLoad(checker, English);
     EXPECT_EQ(checker.status(English), SpellChecker::Status::Missing);
     EXPECT_TRUE(checker.misspelled(English, u"We recieved it."_qs).isEmpty());
+    // Asking again starts no second loading, so no second report can follow.
     checker.load(English);
-    QTest::qWait(50);
+    EXPECT_EQ(checker.loadCount(English), 1);
     EXPECT_EQ(missing.count(), 1);
     EXPECT_EQ(missing.at(0).at(0).toInt(), English);
 }

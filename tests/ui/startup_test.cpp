@@ -312,6 +312,7 @@ TEST_F(StartUp, LaysOutTheToolBarSideBySide)
         {"cbPrimary", 317, 119, "Primary Language"},
         {"lbSecondary", 436, 60, ""},
         {"cbSecondary", 496, 121, "Secondary Language"},
+        {"checkButton", 623, 23, "检查(Check)"},
     };
     for (const ToolBarCase &control : controls) {
         const auto *widget = toolBar->findChild<QWidget *>(QString::fromUtf8(control.name));
@@ -321,7 +322,7 @@ TEST_F(StartUp, LaysOutTheToolBarSideBySide)
         EXPECT_EQ(widget->width(), control.width) << control.name;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(control.hint)) << control.name;
     }
-    for (const char *name : {"btnNew", "btnSave", "btnCopy", "btnPrint"}) {
+    for (const char *name : {"btnNew", "btnSave", "btnCopy", "btnPrint", "checkButton"}) {
         const auto *button = toolBar->findChild<QToolButton *>(QString::fromUtf8(name));
         EXPECT_EQ(button->size(), QSize(23, 23)) << name;
         EXPECT_TRUE(button->autoRaise()) << name;
@@ -377,7 +378,7 @@ TEST_F(StartUp, BuildsTheMenuBar)
     EXPECT_EQ(itemsOf("File1").join(QLatin1Char(' ')),
               QStringLiteral("New1 Modifyabstract1 New2 N6 - Saveas1 Print1 - Exit1"));
     EXPECT_EQ(itemsOf("Edit1").join(QLatin1Char(' ')),
-              QStringLiteral("Undo1 - Clear1 Copy1 N3 CopyLatex CopyMarkdown - Check1 Tidy1"));
+              QStringLiteral("Undo1 - Clear1 Copy1 N3 copyLatexAction copyMarkdownAction - checkAction tidyAction"));
     EXPECT_EQ(itemsOf("Help1").join(QLatin1Char(' ')), QStringLiteral("ReadmeFile1 - AboutZAVRO1"));
 
     const MenuItemCase items[] = {
@@ -394,6 +395,10 @@ TEST_F(StartUp, BuildsTheMenuBar)
         {"N3", "粘贴(&Paste)", "Ctrl+V", true},
         {"ReadmeFile1", "系统说明(&Readme File)", "", true},
         {"AboutZAVRO1", "关于撰灵(&About ZAVRO...)", "", false},
+        {"copyLatexAction", "复制为LaTeX(Copy as &LaTeX)", "", false},
+        {"copyMarkdownAction", "复制为Markdown(Copy as &Markdown)", "", false},
+        {"checkAction", "检查摘要(&Check abstract)", "F7", true},
+        {"tidyAction", "整理摘要(&Tidy abstract)", "", false},
     };
     for (const MenuItemCase &item : items) {
         const auto *action = MainForm->findChild<QAction *>(QString::fromUtf8(item.name));

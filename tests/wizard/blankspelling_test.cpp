@@ -3,6 +3,9 @@
 #include "support/dictionaries.h"
 #include "wizard/wizardfixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 class BlankSpelling : public WizardTest
@@ -47,6 +50,29 @@ TEST_F(BlankSpelling, JapaneseBlanksAreNotChecked)
     ASSERT_EQ(pageBlanks().size(), 1u);
     typeInto(pageBlanks()[0], QStringLiteral("recieved"));
     EXPECT_TRUE(underlined(pageBlanks()[0]).isEmpty());
+}
+
+TEST(BlankEdit, UnderlinesOnceItsOwnCheckersDictionaryIsReady)
+{
+    // A two-word English dictionary in a folder of its own, for a checker of this test.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    for (const auto &[name, text] :
+         {std::pair("en_US.aff", "SET UTF-8\n"), std::pair("en_US.dic", "2\nwe\nstudied\n")}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    SpellChecker spelling;
+    spelling.setDictionaryFolders({folder.path()});
+    BlankEdit blank(spelling);
+    blank.setLanguage(English);
+    blank.setText(QStringLiteral("we studdied"));
+    // Nothing is judged while the dictionary loads; its arrival marks the text as it stands.
+    EXPECT_TRUE(blank.misspelled().isEmpty());
+    QTRY_COMPARE(blank.misspelled().size(), 1);
+    EXPECT_EQ(blank.misspelled()[0].start, 3);
+    EXPECT_EQ(spelling.loadCount(English), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/textlines.h"
 #include "platform/core/codepage.h"
 #include "platform/widgets/richlineeditor.h"
+#include "spelling/spellchecker.h"
 #include "wizard/answerform.h"
 #include "wizard/blankedit.h"
 #include "wizard/generator.h"
@@ -101,7 +102,7 @@ protected:
         state.priLang = English;
         state.secLang = English;
         initRecord();
-        m_generator = std::make_unique<TGenerator>();
+        m_generator = std::make_unique<TGenerator>(SpellChecker::instance());
         m_insertion = std::make_unique<TInsertion>();
         Generator = m_generator.get();
         Insertion = m_insertion.get();

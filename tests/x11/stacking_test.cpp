@@ -37,6 +37,17 @@ QList<WId> stacking()
     return windows;
 }
 
+/// The window that the window manager has made active, once it has raised and focused it.
+WId managersActiveWindow()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    xprop.waitForFinished();
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    const QRegularExpressionMatch match = id.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+    return match.hasMatch() ? WId(match.captured().toULongLong(nullptr, 16)) : 0;
+}
+
 /// What was seen of a modal window once it came up.
 struct Seen
 {
@@ -157,7 +168,7 @@ TEST_P(ModalAboveTheWizard, IsTheActiveTopmostWindow)
     }
     // The user turns to the main window's menu, as the commands are reached.
     MainForm->activateWindow();
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(managersActiveWindow() == MainForm->winId(), 5000);
     writeFile(QStringLiteral("abstract.doc"), "old");
 
     ModalWatcher watcher(modal.answers);

@@ -19,13 +19,17 @@ bool staysOnTop(const QWidget *window)
 /// Runs a modal `dialog` as the topmost, active window. While a stay-on-top window is
 /// shown (the wizard, the insertion editor), a dialog that belongs to another window
 /// would open beneath it and the program would look frozen: the dialog then belongs to
-/// the active stay-on-top window, if any, and stays on top itself.
+/// the active stay-on-top window, or to none when the active window is an ordinary one
+/// (a window manager keeps a dialog in the layer of the window it belongs to), and stays
+/// on top itself.
 int execOnTop(QDialog &dialog)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     if (std::any_of(windows.begin(), windows.end(), staysOnTop)) {
-        if (QWidget *active = QApplication::activeWindow(); staysOnTop(active) && active != dialog.parentWidget())
-            dialog.setParent(active, dialog.windowFlags());
+        QWidget *active = QApplication::activeWindow();
+        QWidget *owner = staysOnTop(active) ? active : nullptr;
+        if (owner != dialog.parentWidget())
+            dialog.setParent(owner, dialog.windowFlags());
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     return dialog.exec();

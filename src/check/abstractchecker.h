@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "check/abstractcheck.h"
+#include "data/state.h"
+
+#include <optional>
+#include <string>
+
+/// The check of one abstract, kept from one change of its text to the next, as the check
+/// panel and batch mode use it: the chosen set's targets, read again only when another
+/// set is chosen; the findings from the answers, which belong to one rewrite of the
+/// abstract by the wizard and hold until the next one; and the last report.
+class AbstractChecker final
+{
+public:
+    /// Checks `lines`, the abstract as it stands after the wizard has written it `rewrites`
+    /// times (0: never), against the targets of the set that `s` has chosen. Findings from
+    /// the answers of `s` are taken when `rewrites` differs from the last check's.
+    const CheckReport &check(const QList<AbstractLine> &lines, int rewrites, const WorkingState &s = state);
+
+    /// The last check; empty before the first.
+    const CheckReport &report() const { return m_report; }
+
+    /// The changes that tidy makes to the text of the last check (the fixes that are
+    /// always right), from the last place in the text to the first.
+    QList<TextChange> fixes() const;
+
+private:
+    const Targets &targetsOf(const std::string &templatePath);
+
+    CheckReport m_report;
+    QList<CheckFinding> m_answers;
+    int m_rewrites = -1;
+    std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
+    Targets m_targets;
+};
