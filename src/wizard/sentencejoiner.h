@@ -7,10 +7,9 @@
 /// the language joins them. Pieces are bytes in the language's code page.
 ///
 /// Word languages put one space between pieces, and between the words of a label;
-/// Chinese and Japanese put none. Closing
-/// punctuation (", . ; : ? ! )") closes up to the piece before it and an opening "(" to
-/// the piece after it, except that French puts a no-break space before ; : ? ! and »
-/// and after «. An empty piece leaves nothing, and spaces at a piece's edges give way to
+/// Chinese and Japanese put none. Closing punctuation (", . ; : ? ! ) ]") closes up to
+/// the piece before it and an opening "( [ ¿ ¡" to the piece after it, except that
+/// French puts a no-break space before ; : ? ! and » and after «. An empty piece leaves nothing, and spaces at a piece's edges give way to
 /// the junction's own. Where a fixed word of the pattern (a label's last word, or a list
 /// item's) meets the next list item or typed text, French elides it ("de" + "expliquer"
 /// gives "d’expliquer") and Spanish contracts "a"/"de" with a lower-case "el" ("al",
