@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh abstract of every shipped template set, in every language and every pair of
 // languages, written by the batch mode with every blank filled: the check finds nothing
-// to mend in its spacing.
+// to mend in its spacing. And the joined text as LibreOffice reads the saved RTF.
 #include "e2e/shippedsets.h"
+#include "support/libreoffice.h"
 
 #include "app/batch.h"
 #include "app/checkpanel.h"
@@ -111,6 +112,47 @@ TEST_F(FreshAbstract, EverySetLanguageAndPairHasNoSpacingFinding)
             }
         }
     }
+}
+
+class JoinedRtf : public WindowsFixture
+{
+};
+
+TEST_F(JoinedRtf, LibreOfficeReadsTheJoinedTextOfTheSavedRtf)
+{
+    if (!hasLibreOffice())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    writeFile(QStringLiteral("list.lst"), "set\r\nTest set\r\n");
+    writeLibrary(QStringLiteral("set"), "french", ANSI_CHARSET,
+                 {"Test-FR", "Question 1 But ?", "Choice 1 Afin de ... , nous montrons que ... : ... .",
+                  "Question 2 Mots-cl\u00E9s", "Choice 1 ..."});
+    writeLibrary(QStringLiteral("set"), "spanish", ANSI_CHARSET,
+                 {"Test-ES", "Question 1 Objetivo", "Choice 1 Debido a ... , ( el / un ) ... crece .",
+                  "Question 2 Palabras clave", "Choice 1 ..."});
+    WorkingState s;
+    initRecord(s);
+    const char *const typed[] = {"expliquer", "il existe", "une limite", "el aumento", "gasto"};
+    for (int k = 0; k < 5; ++k)
+        s.records[1].blanks[k + 1] = typed[k];
+    writeFile(QStringLiteral("answers.ini"), writeCustomTemplate(s));
+    createWindows();
+    showMainWindow();
+
+    BatchJob job;
+    job.answers = path(QStringLiteral("answers.ini"));
+    job.set = QStringLiteral("set");
+    job.primary = QStringLiteral("french");
+    job.secondary = QStringLiteral("spanish");
+    job.output = path(QStringLiteral("out.rtf"));
+    const std::optional<QString> failure = runBatch(job);
+    ASSERT_FALSE(failure) << failure->toStdString();
+
+    QTemporaryDir office;
+    const QString read = readWithLibreOffice(job.output, office);
+    EXPECT_TRUE(read.contains(
+        QString::fromUtf8("    Afin d\u2019expliquer, nous montrons qu\u2019il existe\u00A0: une limite.\n")))
+        << read.toStdString();
+    EXPECT_TRUE(read.contains(QString::fromUtf8("    Debido al aumento, el gasto crece.\n"))) << read.toStdString();
 }
 
 } // namespace
