@@ -149,10 +149,13 @@ TEST_F(JoinedRtf, LibreOfficeReadsTheJoinedTextOfTheSavedRtf)
 
     QTemporaryDir office;
     const QString read = readWithLibreOffice(job.output, office);
-    EXPECT_TRUE(read.contains(
-        QString::fromUtf8("    Afin d\u2019expliquer, nous montrons qu\u2019il existe\u00A0: une limite.\n")))
+    QStringList lines;
+    for (const QString &line : read.split(u'\n'))
+        lines += line.trimmed(); // LibreOffice may write the paragraph's indent its own way
+    EXPECT_TRUE(
+        lines.contains(QString::fromUtf8("Afin d\u2019expliquer, nous montrons qu\u2019il existe\u00A0: une limite.")))
         << read.toStdString();
-    EXPECT_TRUE(read.contains(QString::fromUtf8("    Debido al aumento, el gasto crece.\n"))) << read.toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Debido al aumento, el gasto crece."))) << read.toStdString();
 }
 
 } // namespace
