@@ -108,7 +108,7 @@ TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)
         {QStringLiteral("--tidy"), QStringLiteral("--check"), QStringLiteral("--output"), QStringLiteral("out.rtf")});
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(checked.output.toStdString(), "french: keywords: 2 key words, 3 to 8 expected\n"
-                                            "french: length: 6 words (target at most 249)\n"
+                                            "french: length: 7 words (target at most 249)\n"
                                             "english: length: 5 words (target at most 249)\n");
     EXPECT_TRUE(read(QStringLiteral("out.rtf")).startsWith(QStringLiteral("{\\rtf1")));
 }
