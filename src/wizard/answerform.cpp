@@ -11,6 +11,7 @@
 #include "wizard/article.h"
 #include "wizard/blankedit.h"
 #include "wizard/patternlabel.h"
+#include "wizard/sentencejoiner.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -259,14 +260,13 @@ void AnswerForm::saveRecord()
     state.secSentence[q].clear();
     blankSlot = 0;
     comboSlot = 0;
-    const int priCharset = LanguageTable[state.priLang].charset;
     if (!state.bilingual) {
-        readRange(1, activeCount, priCharset, state.priSentence[q]);
+        readRange(1, activeCount, state.priLang, state.priSentence[q]);
         return;
     }
     const int split = std::min(priActiveCount, activeCount);
-    readRange(1, split, priCharset, state.priSentence[q]);
-    readRange(split + 1, activeCount, LanguageTable[state.secLang].charset, state.secSentence[q]);
+    readRange(1, split, state.priLang, state.priSentence[q]);
+    readRange(split + 1, activeCount, state.secLang, state.secSentence[q]);
 }
 
 std::string AnswerForm::firstBlankText(int first, int last) const
@@ -331,30 +331,30 @@ void AnswerForm::keepLowest(const QWidget *control)
     m_lowest = std::max(m_lowest, control->geometry().bottom() + 1);
 }
 
-void AnswerForm::readRange(int first, int last, int charset, std::string &sentence)
+void AnswerForm::readRange(int first, int last, int language, std::string &sentence)
 {
     aRecord &record = state.records[state.qNo];
+    SentenceJoiner joiner(language);
     for (int i = first; i <= last; ++i) {
         const anActive &entry = actives[i];
         switch (entry.kind) {
         case anActive::Blank: {
             std::string text = blankPool[entry.index]->bytes();
-            sentence += text;
+            joiner.add(SentenceJoiner::Piece::Typed, text);
             record.blanks[++blankSlot] = std::move(text);
             break;
         }
         case anActive::Label:
-            sentence = joinPunct(std::move(sentence), labelPool[entry.index]->firstLine());
+            joiner.add(SentenceJoiner::Piece::Fixed, labelPool[entry.index]->firstLine());
             break;
         case anActive::List: {
             const int selected = comboPool[entry.index]->currentIndex();
             if (selected >= 0)
-                sentence += comboTexts[entry.index][selected];
+                joiner.add(SentenceJoiner::Piece::Item, comboTexts[entry.index][selected]);
             record.combos[++comboSlot] = selected;
             break;
         }
         }
-        if (!isDoubleByte(charset))
-            sentence += ' ';
     }
+    sentence = joiner.sentence();
 }

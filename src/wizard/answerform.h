@@ -119,7 +119,9 @@ private:
     void addActive(int16_t kind, int index);
     void wrapUnlessRoom(int width);
     void keepLowest(const QWidget *control);
-    void readRange(int first, int last, int charset, std::string &sentence);
+    /// Joins the sentence of `actives[first]` to `actives[last]`, in `language`, into
+    /// `sentence`, and writes their blanks and picks into the answer record.
+    void readRange(int first, int last, int language, std::string &sentence);
 
     QScrollArea *m_scroller;
     QWidget *m_content;

@@ -3,54 +3,44 @@
 
 #include "data/languagetable.h"
 #include "platform/core/codepage.h"
-#include "platform/rtf/runlanguage.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/richlineeditor.h"
+#include "platform/rtf/runlanguage.h"
+#include "wizard/sentencejoiner.h"
 
 #include <algorithm>
 
 namespace {
 const std::string Indent = "    ";
 
-bool isClosingPunctuation(char ch)
-{
-    return ch == ',' || ch == '.' || ch == ':' || ch == ';';
-}
-
-// Questions 1 to qNo before the key-words question of `t`: insertions ahead of their
-// sentences, each followed by one space.
-std::string paragraph(const WorkingState &s, const aTemplate &t, const Slots<std::string, MaxQuestions> &inserts,
+// Questions 1 to qNo before the key-words question of `t`, each insertion ahead of its
+// sentence, joined as running text of `language`: a skipped question leaves nothing.
+std::string paragraph(const WorkingState &s, int language, const aTemplate &t,
+                      const Slots<std::string, MaxQuestions> &inserts,
                       const Slots<std::string, MaxQuestions> &sentences)
 {
-    std::string text = Indent;
+    SentenceJoiner text(language);
     const int last = std::min<int>(s.qNo, MaxQuestions);
     for (int i = 1; i <= last && i < t.count; ++i) {
-        if (!inserts[i].empty())
-            text += inserts[i] + ' ';
-        text += sentences[i] + ' ';
+        text.add(SentenceJoiner::Piece::Typed, inserts[i]);
+        text.add(SentenceJoiner::Piece::Typed, sentences[i]);
     }
-    return text;
+    return Indent + text.sentence();
 }
 
 void addKeywords(RichLineEditor &editor, int language, const std::string &keywords)
 {
+    SentenceJoiner line(language);
+    line.add(SentenceJoiner::Piece::Fixed, std::string(LanguageTable[language].keywordsLabel));
+    line.add(SentenceJoiner::Piece::Typed, keywords);
     editor.addLine({});
-    editor.addLine(Indent + std::string(LanguageTable[language].keywordsLabel) + ' ' + keywords);
+    editor.addLine(Indent + line.sentence());
 }
 } // namespace
 
 int lastQuestion(const WorkingState &s)
 {
     return std::min<int>(s.priTemplate.count, MaxQuestions);
-}
-
-std::string joinPunct(std::string sentence, const std::string &label)
-{
-    // Only the separating space gives way: in Chinese and Japanese the last byte may be
-    // the second half of a character.
-    if (!label.empty() && isClosingPunctuation(label.front()) && !sentence.empty() && sentence.back() == ' ')
-        sentence.pop_back();
-    return sentence + label;
 }
 
 std::string stringsToText(const RichLineEditor &editor, int charset)
@@ -68,7 +58,7 @@ void renderArticle(RichLineEditor &editor, const WorkingState &s)
     editor.beginEditBlock();
     editor.setAttributes({QStringLiteral("Arial"), 11, LanguageTable[s.priLang].charset, Colors::clBlack, false});
     editor.clearLines();
-    editor.addLine(paragraph(s, s.priTemplate, s.priInsert, s.priSentence));
+    editor.addLine(paragraph(s, s.priLang, s.priTemplate, s.priInsert, s.priSentence));
     if (last)
         addKeywords(editor, s.priLang, s.priKeywords);
     const int primaryLines = editor.lineCount();
@@ -76,7 +66,7 @@ void renderArticle(RichLineEditor &editor, const WorkingState &s)
     if (s.bilingual) {
         editor.setCharset(LanguageTable[s.secLang].charset);
         editor.addLine({});
-        editor.addLine(paragraph(s, s.secTemplate, s.secInsert, s.secSentence));
+        editor.addLine(paragraph(s, s.secLang, s.secTemplate, s.secInsert, s.secSentence));
         if (last)
             addKeywords(editor, s.secLang, s.secKeywords);
         RunLanguage::setLines(*editor.document(), primaryLines, editor.lineCount() - 1, s.secLang);

@@ -11,16 +11,12 @@ class RichLineEditor;
 /// question count, at most 16.
 int lastQuestion(const WorkingState &s = state);
 
-/// `sentence` followed by `label`. A label that starts with "," "." ":" or ";" takes the
-/// place of the space that separates it from the item before it, so that the
-/// punctuation closes up to that item.
-std::string joinPunct(std::string sentence, const std::string &label);
-
 /// The lines of `editor` joined into one text without anything between them, in the
 /// code page of `charset`.
 std::string stringsToText(const RichLineEditor &editor, int charset);
 
 /// Rewrites the abstract in `editor` for questions 1 to `qNo`: a paragraph per
-/// language and, after the last question, a key-words line per language. The rewrite
-/// is one step of the editor's undo history.
+/// language, indented, its insertions and sentences joined as running text, and after
+/// the last question a key-words line per language. The rewrite is one step of the
+/// editor's undo history.
 void renderArticle(RichLineEditor &editor, const WorkingState &s = state);

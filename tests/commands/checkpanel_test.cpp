@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the abstract through the real windows: a French pattern that puts "de"
-// before a blank, the finding that the answer brings, its place, tidy and undo.
+// before a blank (which the joining elides), the finding that the typed answer brings, its
+// place, tidy and undo.
 #include "commands/commandsfixture.h"
 
 #include "app/checkpanel.h"
@@ -57,24 +58,25 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
 {
     QTest::mouseClick(controlOf<QToolButton>(MainForm, "checkButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel));
-    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
-    ASSERT_EQ(firstLine(), QString::fromUtf8("    Afin de expliquer, nous proposons une m\u00E9thode.  "));
+    // The joining elides the pattern's "de"; what the user typed is the user's.
+    writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
+    ASSERT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer que il, nous proposons une m\u00E9thode."));
 
-    QListWidgetItem *item = findingItem(QString::fromUtf8("elision: \"de expliquer\" \u2192 \"d\u2019expliquer\""));
+    QListWidgetItem *item = findingItem(QString::fromUtf8("elision: \"que il\" \u2192 \"qu\u2019il\""));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->text().startsWith(QString::fromUtf8("Fran\u00E7ais \u00B7 ")));
     QListWidget *list = m_panel->list();
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    EXPECT_EQ(m_editor->textCursor().selectedText(), QStringLiteral("de expliquer"));
+    EXPECT_EQ(m_editor->textCursor().selectedText(), QStringLiteral("que il"));
 
-    // Tidy: the elision and the spaces that the joining left; the wording stays.
+    // Tidy: the elision; the wording stays.
     QTest::mouseClick(controlOf<QPushButton>(m_panel, "tidyButton"), Qt::LeftButton);
-    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer, nous proposons une m\u00E9thode."));
+    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer qu\u2019il, nous proposons une m\u00E9thode."));
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
 
     controlOf<QAction>(MainForm, "Undo1")->trigger();
-    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin de expliquer, nous proposons une m\u00E9thode.  "));
+    EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer que il, nous proposons une m\u00E9thode."));
     EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
 }
 

@@ -100,7 +100,7 @@ TEST_F(BatchMode, TextOutputIsTheEditorsPlainTextInUtf8WithLineFeeds)
     EXPECT_EQ(text, (MainForm->editor()->toPlainText() + QLatin1Char('\n')).toUtf8());
     EXPECT_FALSE(text.contains('\r'));
     EXPECT_EQ(text.count('\n'), 7);
-    EXPECT_TRUE(text.contains(QString::fromUtf8("。 首先 ").toUtf8()));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("。首先").toUtf8()));
     EXPECT_TRUE(text.contains(QString::fromUtf8("锂离子电池").toUtf8()));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Größe").toUtf8()));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --check and --tidy of the built program's batch mode, on a small set whose French
-// pattern puts "de" before a blank.
+// pattern puts "de" before a blank (which the joining elides) and whose French answer
+// leaves an elision to the writer.
 #include "e2e/programrun.h"
 
 #include "data/customtemplate.h"
@@ -35,7 +36,7 @@ protected:
                       "Choice 1 ..."});
         WorkingState answers;
         initRecord(answers);
-        answers.records[1].blanks[1] = "expliquer";
+        answers.records[1].blanks[1] = "expliquer que il";
         answers.records[1].blanks[2] = "explain it";
         answers.records[2].blanks[1] = "a, b";
         answers.records[2].blanks[2] = "x, y, z";
@@ -76,11 +77,9 @@ protected:
     QTemporaryDir m_dir;
 };
 
-const char *const Findings = "french: elision: \"de expliquer\" \u2192 \"d\u2019expliquer\"\n"
+const char *const Findings = "french: elision: \"que il\" \u2192 \"qu\u2019il\"\n"
                              "french: keywords: 2 key words, 3 to 8 expected\n"
-                             "french: spacing: 1 spacing fix\n"
-                             "english: spacing: 1 spacing fix\n"
-                             "french: length: 7 words (target at most 249)\n"
+                             "french: length: 8 words (target at most 249)\n"
                              "english: length: 5 words (target at most 249)\n";
 
 TEST_F(BatchCheck, CheckPrintsTheFindingsWithoutAnOutputFile)
@@ -99,17 +98,17 @@ TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)
     EXPECT_EQ(result.output, QString());
     const QStringList lines = read(QStringLiteral("out.txt")).split(u'\n');
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[0].toStdString(), "    Afin d\u2019expliquer, nous proposons une m\u00E9thode.");
+    EXPECT_EQ(lines[0].toStdString(), "    Afin d\u2019expliquer qu\u2019il, nous proposons une m\u00E9thode.");
     EXPECT_EQ(lines[4].toStdString(), "    We aim to explain it.");
     EXPECT_EQ(lines[6].toStdString(), "    Key words: x, y, z");
 
     // Checked after tidying, the findings left are those tidy leaves to the writer; the
-    // elided "d’expliquer" is one word.
+    // elided "qu’il" is one word.
     const ProgramRun checked = run(
         {QStringLiteral("--tidy"), QStringLiteral("--check"), QStringLiteral("--output"), QStringLiteral("out.rtf")});
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(checked.output.toStdString(), "french: keywords: 2 key words, 3 to 8 expected\n"
-                                            "french: length: 6 words (target at most 249)\n"
+                                            "french: length: 7 words (target at most 249)\n"
                                             "english: length: 5 words (target at most 249)\n");
     EXPECT_TRUE(read(QStringLiteral("out.rtf")).startsWith(QStringLiteral("{\\rtf1")));
 }

@@ -3,6 +3,7 @@
 
 #include "data/languagetable.h"
 #include "data/pattern.h"
+#include "wizard/sentencejoiner.h"
 
 #include <algorithm>
 
@@ -14,67 +15,59 @@ int lastOf(const WorkingState &s)
 }
 
 /// "    " and, for each question before the key words of `library` up to `qNo`, the
-/// insertion (if any) and the sentence, each followed by one space.
-std::string expectedParagraph(const aTemplate &library, int qNo, const Slots<std::string, MaxQuestions> &inserts,
+/// insertion (if any) and the sentence, joined as running text of `language`.
+std::string expectedParagraph(int language, const aTemplate &library, int qNo,
+                              const Slots<std::string, MaxQuestions> &inserts,
                               const Slots<std::string, MaxQuestions> &sentences)
 {
-    std::string text(4, ' ');
+    SentenceJoiner text(language);
     const int end = std::min({qNo, library.count - 1, MaxQuestions});
-    for (int i = 1; i <= end; ++i)
-        text += (inserts[i].empty() ? std::string() : inserts[i] + ' ') + sentences[i] + ' ';
-    return text;
+    for (int i = 1; i <= end; ++i) {
+        text.add(SentenceJoiner::Piece::Typed, inserts[i]);
+        text.add(SentenceJoiner::Piece::Typed, sentences[i]);
+    }
+    return "    " + text.sentence();
 }
 
 std::string keywordsLine(int language, const std::string &keywords)
 {
-    return "    " + std::string(LanguageTable[size_t(language)].keywordsLabel) + ' ' + keywords;
+    SentenceJoiner line(language);
+    line.add(SentenceJoiner::Piece::Fixed, std::string(LanguageTable[size_t(language)].keywordsLabel));
+    line.add(SentenceJoiner::Piece::Typed, keywords);
+    return "    " + line.sentence();
 }
 
 } // namespace
 
-std::string expectedSentence(int charset, const std::string &pattern, const PatternAnswers &answers)
+std::string expectedSentence(int language, const std::string &pattern, const PatternAnswers &answers)
 {
-    const std::string separator = isDoubleByte(charset) ? "" : " ";
-    std::string sentence;
-    std::string label;
-    bool labelOpen = false;
+    const int charset = LanguageTable[size_t(language)].charset;
+    SentenceJoiner sentence(language);
     size_t blank = 0;
     size_t choice = 0;
-    const auto closeLabel = [&] {
-        if (!labelOpen)
-            return;
-        const bool closesUp = !label.empty() && std::string_view(",.:;").find(label.front()) != std::string_view::npos;
-        if (closesUp && sentence.ends_with(' '))
-            sentence.pop_back();
-        sentence += label + separator;
-        labelOpen = false;
-    };
     for (const PatternElement &element : readPattern(charset, pattern)) {
         if (element.kind == PatternElement::Kind::Label) {
-            label = labelOpen ? label + separator + element.text : element.text;
-            labelOpen = true;
-            continue;
-        }
-        closeLabel();
-        if (element.kind == PatternElement::Kind::Blank) {
-            sentence += answers.blanks.at(blank++) + separator;
+            sentence.add(SentenceJoiner::Piece::Fixed, element.text);
+        } else if (element.kind == PatternElement::Kind::Blank) {
+            sentence.add(SentenceJoiner::Piece::Typed, answers.blanks.at(blank++));
         } else {
             const int chosen = answers.choices.at(choice++);
-            sentence += (chosen >= 0 ? element.alternatives.at(size_t(chosen)) : std::string()) + separator;
+            if (chosen >= 0)
+                sentence.add(SentenceJoiner::Piece::Item, element.alternatives.at(size_t(chosen)));
         }
     }
-    closeLabel();
-    return sentence;
+    return sentence.sentence();
 }
 
 std::vector<std::string> expectedArticle(const WorkingState &s, int qNo)
 {
     const bool last = qNo == lastOf(s);
-    std::vector<std::string> lines{expectedParagraph(s.priTemplate, qNo, s.priInsert, s.priSentence)};
+    std::vector<std::string> lines{expectedParagraph(s.priLang, s.priTemplate, qNo, s.priInsert, s.priSentence)};
     if (last)
         lines.insert(lines.end(), {std::string(), keywordsLine(s.priLang, s.priKeywords)});
     if (s.bilingual) {
-        lines.insert(lines.end(), {std::string(), expectedParagraph(s.secTemplate, qNo, s.secInsert, s.secSentence)});
+        lines.insert(lines.end(),
+                     {std::string(), expectedParagraph(s.secLang, s.secTemplate, qNo, s.secInsert, s.secSentence)});
         if (last)
             lines.insert(lines.end(), {std::string(), keywordsLine(s.secLang, s.secKeywords)});
     }

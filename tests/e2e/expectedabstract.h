@@ -14,10 +14,10 @@ struct PatternAnswers
     std::vector<int> choices;
 };
 
-/// The sentence that `pattern` gives with `answers`, worked out from the pattern's
-/// grammar on its own: the items in order, one space after each in word languages,
-/// and a label that starts with , . : or ; closing up to the item before it.
-std::string expectedSentence(int charset, const std::string &pattern, const PatternAnswers &answers);
+/// The sentence of `language` that `pattern` gives with `answers`, worked out from the
+/// pattern's grammar without the wizard's page: its labels, blanks and picked items in
+/// order, joined by SentenceJoiner (whose rules have tests of their own).
+std::string expectedSentence(int language, const std::string &pattern, const PatternAnswers &answers);
 
 /// The lines of the abstract, in their languages' code pages, that the sentences,
 /// insertions and key words of `s` give when Next is pressed on question `qNo`.

@@ -584,8 +584,7 @@ void RandomUser::checkSentences(QStringList &broken) const
     const auto expected = [&](const aTemplate &library, int language, const PatternAnswers &answers) {
         if (m_page.pattern < 0)
             return std::string();
-        const int charset = LanguageTable[size_t(language)].charset;
-        return expectedSentence(charset, library.questions[q].choices[m_page.pattern + 1], answers);
+        return expectedSentence(language, library.questions[q].choices[m_page.pattern + 1], answers);
     };
     try {
         if (state.priSentence[q] != expected(state.priTemplate, state.priLang, m_page.primary))

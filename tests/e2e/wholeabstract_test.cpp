@@ -129,12 +129,12 @@ protected:
                 insertText(written);
             User::click(controlOf(Generator, "btNext"));
             const int s = state.records[q].choice;
-            written.expected.priSentence[q] = expectedSentence(
-                charsetOf(m_primary), state.priTemplate.questions[q].choices[s + 1], written.primary[q]);
+            written.expected.priSentence[q]
+                = expectedSentence(m_primary, state.priTemplate.questions[q].choices[s + 1], written.primary[q]);
             EXPECT_EQ(state.priSentence[q], written.expected.priSentence[q]) << "question " << q;
             if (m_secondary >= 0) {
                 written.expected.secSentence[q] = expectedSentence(
-                    charsetOf(m_secondary), state.secTemplate.questions[q].choices[s + 1], written.secondary[q]);
+                    m_secondary, state.secTemplate.questions[q].choices[s + 1], written.secondary[q]);
                 EXPECT_EQ(state.secSentence[q], written.expected.secSentence[q]) << "question " << q;
             }
         }

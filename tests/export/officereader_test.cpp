@@ -4,6 +4,7 @@
 #include "export/exportdocument.h"
 #include "export/exportformats.h"
 #include "platform/widgets/documentprinter.h"
+#include "support/libreoffice.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,25 +35,6 @@ QString output(const char *program, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-/// What LibreOffice reads from `file`, converted to UTF-8 text.
-QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir)
-{
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        return {};
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    // A profile of its own, so that no desktop's LibreOffice or another test run interferes.
-    process.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                           dir.filePath(QStringLiteral("out")), file});
-    if (!process.waitForFinished(120000))
-        return {};
-    QFile text(dir.filePath(QStringLiteral("out/") + QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
-    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 
 TEST(OfficeReader, LibreOfficeReadsEveryLanguageOfTheOdt)

@@ -34,7 +34,7 @@ protected:
         state.priTemplate = questions(4);
         state.secTemplate = questions(c.secCount);
         for (int i = 1; i <= 4; ++i) {
-            state.priSentence[i] = "P" + std::to_string(i) + ". ";
+            state.priSentence[i] = "P" + std::to_string(i) + ".";
             state.secSentence[i] = gbk("句") + std::to_string(i);
         }
         state.priKeywords = "pk";
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-const std::string ChineseKeys = gbk("关键词：") + " " + gbk("关键");
+const std::string ChineseKeys = gbk("关键词：") + gbk("关键");
 
 TEST_P(ArticleTest, LineTable)
 {
@@ -70,57 +70,53 @@ TEST_P(ArticleTest, LineTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArticleTest,
-    ::testing::Values(ArticleCase{"one language, question 2", false, 2, 4, {"    P1.  P2.  "}},
-                      ArticleCase{
-                          "one language, last question", false, 4, 4, {"    P1.  P2.  P3.  ", "", "    Key words: pk"}},
-                      ArticleCase{"two languages, question 2",
-                                  true,
-                                  2,
-                                  4,
-                                  {"    P1.  P2.  ", "", "    " + gbk("句") + "1 " + gbk("句") + "2 "}},
-                      ArticleCase{"two languages, last question",
-                                  true,
-                                  4,
-                                  4,
-                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 "), "",
-                                   "    " + ChineseKeys}},
-                      ArticleCase{"secondary library shorter",
-                                  true,
-                                  4,
-                                  2,
-                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 "), "",
-                                   "    " + ChineseKeys}},
-                      ArticleCase{"secondary library longer",
-                                  true,
-                                  4,
-                                  6,
-                                  {"    P1.  P2.  P3.  ", "", "    Key words: pk", "", "    " + gbk("句1 句2 句3 句4 "),
-                                   "", "    " + ChineseKeys}}));
+    ::testing::Values(
+        ArticleCase{"one language, question 2", false, 2, 4, {"    P1. P2."}},
+        ArticleCase{"one language, last question", false, 4, 4, {"    P1. P2. P3.", "", "    Key words: pk"}},
+        ArticleCase{
+            "two languages, question 2", true, 2, 4, {"    P1. P2.", "", "    " + gbk("句") + "1" + gbk("句") + "2"}},
+        ArticleCase{
+            "two languages, last question",
+            true,
+            4,
+            4,
+            {"    P1. P2. P3.", "", "    Key words: pk", "", "    " + gbk("句1句2句3"), "", "    " + ChineseKeys}},
+        ArticleCase{"secondary library shorter",
+                    true,
+                    4,
+                    2,
+                    {"    P1. P2. P3.", "", "    Key words: pk", "", "    " + gbk("句1"), "", "    " + ChineseKeys}},
+        ArticleCase{
+            "secondary library longer",
+            true,
+            4,
+            6,
+            {"    P1. P2. P3.", "", "    Key words: pk", "", "    " + gbk("句1句2句3句4"), "", "    " + ChineseKeys}}));
 
 TEST_F(WizardTest, InsertionsStandAheadOfTheirSentencesAndTheLastIsNeverShown)
 {
     state.priTemplate = questions(3);
-    state.priSentence[1] = "One. ";
+    state.priSentence[1] = "One.";
     state.priSentence[2] = "";
     state.priInsert[1] = "Ahead";
     state.priInsert[3] = "Never";
     state.priKeywords = "k";
     state.qNo = 3;
     renderArticle(m_editor);
-    EXPECT_EQ(editorLines(), (std::vector<std::string>{"    Ahead One.   ", "", "    Key words: k"}));
+    EXPECT_EQ(editorLines(), (std::vector<std::string>{"    Ahead One.", "", "    Key words: k"}));
 }
 
 TEST_F(WizardTest, RewriteIsOneUndoStep)
 {
     state.priTemplate = questions(3);
     state.qNo = 1;
-    state.priSentence[1] = "First. ";
+    state.priSentence[1] = "First.";
     renderArticle(m_editor);
     m_editor.addLine("typed by the user");
     const QString before = m_editor.toPlainText();
 
     state.qNo = 3;
-    state.priSentence[2] = "Second. ";
+    state.priSentence[2] = "Second.";
     renderArticle(m_editor);
     ASSERT_NE(m_editor.toPlainText(), before);
     m_editor.undo();
@@ -140,7 +136,7 @@ TEST_F(WizardTest, TypingAfterTheLastRewriteIsAnUndoStepOfItsOwn)
     typeInto(pageBlanks()[0], QStringLiteral("keys"));
     click("btNext"); // Done: the key-words lines are written
     const QString afterDone = m_editor.toPlainText();
-    ASSERT_TRUE(afterDone.endsWith(QString::fromUtf8("Schlüsselwörter: ")));
+    ASSERT_TRUE(afterDone.endsWith(QString::fromUtf8("Schlüsselwörter:")));
 
     // Typing at the very end, in the format of the text before it.
     m_editor.moveCursor(QTextCursor::End);

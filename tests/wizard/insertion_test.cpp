@@ -64,7 +64,7 @@ TEST_F(InsertionTest, EnterStoresTheTextForTheCurrentQuestionAndCloses)
     EXPECT_EQ(state.priInsert[1], "Ahead");
     EXPECT_FALSE(insertion().isVisible());
     click("btNext");
-    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Ahead S1.  "});
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Ahead S1."});
 }
 
 TEST_F(InsertionTest, OneLanguageDisablesTheSecondaryEditorAndKeepsItsText)

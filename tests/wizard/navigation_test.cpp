@@ -155,8 +155,8 @@ TEST_F(NavigationTest, NextReadsBackRewritesTheAbstractAndShowsTheNextQuestion)
     answer("one");
     click("btNext");
     EXPECT_EQ(state.qNo, 2);
-    EXPECT_EQ(state.priSentence[1], "Q1 one ");
-    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 one  "});
+    EXPECT_EQ(state.priSentence[1], "Q1 one");
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 one"});
     EXPECT_TRUE(enabled("btBack"));
     EXPECT_EQ(pageLabels(), std::vector<std::string>{"Q2"});
     EXPECT_EQ(control<RichLineEditor>("reQuestion")->lineBytes(0), "2. Q2?");
@@ -169,7 +169,7 @@ TEST_F(NavigationTest, EnterInABlankPressesNext)
     answer("one");
     QTest::keyClick(pageBlanks().front(), Qt::Key_Return);
     EXPECT_EQ(state.qNo, 2);
-    EXPECT_EQ(state.priSentence[1], "Q1 one ");
+    EXPECT_EQ(state.priSentence[1], "Q1 one");
 }
 
 TEST_F(NavigationTest, SkipEmptiesTheSentenceKeepsTheAnswersAndLeavesTheAbstract)
@@ -182,7 +182,7 @@ TEST_F(NavigationTest, SkipEmptiesTheSentenceKeepsTheAnswersAndLeavesTheAbstract
     click("btNext");
     click("btBack");
     ASSERT_EQ(state.qNo, 2);
-    EXPECT_EQ(state.priSentence[2], "Q2 two ");
+    EXPECT_EQ(state.priSentence[2], "Q2 two");
     const std::vector<std::string> before = editorLines();
 
     click("btSkip");
@@ -208,10 +208,10 @@ TEST_F(NavigationTest, BackThenNextRewritesOnlyUpToTheCurrentQuestion)
     click("btBack");
     click("btBack");
     EXPECT_EQ(state.qNo, 3);
-    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 a  Q2 b  Q3 c  Q4 d  "});
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 a Q2 b Q3 c Q4 d"});
     click("btNext");
-    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 a  Q2 b  Q3 c  "});
-    EXPECT_EQ(state.priSentence[5], "Q5 e ");
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 a Q2 b Q3 c"});
+    EXPECT_EQ(state.priSentence[5], "Q5 e");
 }
 
 TEST_F(NavigationTest, BackOnTheFirstQuestionDoesNothing)
@@ -359,7 +359,7 @@ TEST_F(NavigationTest, LastQuestionTakesTheKeyWordsWritesThemAndCloses)
     answer("parsing, grammars");
     click("btNext");
     EXPECT_EQ(state.priKeywords, "parsing, grammars");
-    EXPECT_EQ(editorLines(), (std::vector<std::string>{"    Q1 one  ", "", "    Key words: parsing, grammars"}));
+    EXPECT_EQ(editorLines(), (std::vector<std::string>{"    Q1 one", "", "    Key words: parsing, grammars"}));
     EXPECT_FALSE(wizard().isVisible());
     EXPECT_TRUE(m_primaryList.isEnabled());
     EXPECT_TRUE(m_secondaryList.isEnabled());
@@ -458,7 +458,7 @@ TEST_F(NavigationTest, KeyWordsPatternWithoutBlankGivesEmptyKeyWords)
     click("btNext");
     click("btNext");
     EXPECT_TRUE(state.priKeywords.empty());
-    EXPECT_EQ(editorLines().back(), "    Key words: ");
+    EXPECT_EQ(editorLines().back(), "    Key words:");
 }
 
 TEST_F(NavigationTest, PositionThatNamesNoPatternLaysOutNothingAndStaysUsable)
@@ -475,7 +475,7 @@ TEST_F(NavigationTest, PositionThatNamesNoPatternLaysOutNothingAndStaysUsable)
     EXPECT_EQ(form().activeCount, 0);
     click("btNext");
     EXPECT_EQ(state.qNo, 3);
-    EXPECT_EQ(editorLines(), std::vector<std::string>{"      "}); // two empty sentences
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    "}); // two empty sentences leave the indent only
 }
 
 TEST_F(NavigationTest, SeventeenQuestionLibraryStopsAtSixteen)

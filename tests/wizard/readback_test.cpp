@@ -2,40 +2,10 @@
 // Reading a page back into the question's sentences and answer record.
 #include "wizardfixture.h"
 
-#include "wizard/article.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace {
-
-struct JoinCase
-{
-    std::string sentence;
-    std::string label;
-    std::string expected;
-};
-
-class JoinPunctTest : public ::testing::TestWithParam<JoinCase>
-{
-};
-
-TEST_P(JoinPunctTest, ClosesPunctuationUpOnlyOverTheSeparatingSpace)
-{
-    const JoinCase &c = GetParam();
-    EXPECT_EQ(joinPunct(c.sentence, c.label), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, JoinPunctTest,
-                         ::testing::Values(JoinCase{"method ", ", which", "method, which"},
-                                           JoinCase{"fast ", ".", "fast."},
-                                           JoinCase{"as follows ", ": one", "as follows: one"},
-                                           JoinCase{"one ", "; two", "one; two"}, JoinCase{"word ", "!", "word !"},
-                                           JoinCase{"word ", "and", "word and"}, JoinCase{"", ", x", ", x"},
-                                           JoinCase{"keep ", "", "keep "},
-                                           // Chinese: no separating space, so the character before stays whole.
-                                           JoinCase{"\xB7\xBD\xB7\xA8", ",", "\xB7\xBD\xB7\xA8,"},
-                                           JoinCase{"\xB7\xBD\xB7\xA8", ".", "\xB7\xBD\xB7\xA8."}));
 
 using ReadBackTest = WizardTest;
 
@@ -50,7 +20,7 @@ TEST_F(ReadBackTest, WorkedExampleInEnglish)
 
     click("btNext");
 
-    EXPECT_EQ(state.priSentence[1], "This paper describes a new method, which is fast. ");
+    EXPECT_EQ(state.priSentence[1], "This paper describes a new method, which is fast.");
     EXPECT_EQ(state.records[1].blanks[1], "a new method");
     EXPECT_EQ(state.records[1].blanks[2], "fast");
     EXPECT_EQ(state.records[1].combos[1], 0);
@@ -94,8 +64,8 @@ TEST_F(ReadBackTest, TwoLanguagesNumberTheSlotsOnFromThePrimaryPattern)
 
     click("btNext");
 
-    EXPECT_EQ(state.priSentence[1], "A one a two ");
-    EXPECT_EQ(state.secSentence[1], bytesOf(ANSI_CHARSET, "Ä drei d "));
+    EXPECT_EQ(state.priSentence[1], "A one a two");
+    EXPECT_EQ(state.secSentence[1], bytesOf(ANSI_CHARSET, "Ä drei d"));
     EXPECT_EQ(state.records[1].blanks[3], "drei");
     EXPECT_EQ(state.records[1].combos[1], 0);
     EXPECT_EQ(state.records[1].combos[2], 1);
@@ -106,7 +76,7 @@ TEST_F(ReadBackTest, ListWithoutSelectionGivesNoTextAndRecordsMinusOne)
     state.records[1].combos[1] = 5;
     showPattern(English, "x ( a / b ) y");
     click("btNext");
-    EXPECT_EQ(state.priSentence[1], "x  y ");
+    EXPECT_EQ(state.priSentence[1], "x y");
     EXPECT_EQ(state.records[1].combos[1], -1);
 }
 
@@ -151,7 +121,7 @@ TEST_F(ReadBackTest, PastedLinesBecomeOneLineOfTheSentence)
         EXPECT_EQ(blank->text(), QString::fromUtf8(kept)) << pasted;
     }
     click("btNext");
-    EXPECT_EQ(state.priSentence[1], "one two. ");
+    EXPECT_EQ(state.priSentence[1], "one two.");
 }
 
 TEST_F(ReadBackTest, ChineseBlankTakesChineseUnmarked)
@@ -172,7 +142,7 @@ TEST_F(ReadBackTest, BackStoresThePageAndShowingItAgainRestoresIt)
     typeInto(pageBlanks()[0], QStringLiteral("kept"));
     click("btBack");
     EXPECT_EQ(state.qNo, 1);
-    EXPECT_EQ(state.priSentence[2], "c kept ");
+    EXPECT_EQ(state.priSentence[2], "c kept");
     click("btNext");
     EXPECT_EQ(pageLists()[0]->currentIndex(), 2);
     EXPECT_EQ(pageBlanks()[0]->text(), QStringLiteral("kept"));

@@ -94,7 +94,7 @@ TEST_F(ResizeTest, PatternReflowsKeepingWhatWasTypedPickedAndFocused)
     EXPECT_EQ(third->text(), QString::fromUtf8("fast 中"));
 
     click("btNext");
-    EXPECT_EQ(state.priSentence[1], "The method was  and  or fast ? then  ");
+    EXPECT_EQ(state.priSentence[1], "The method was and or fast ? then");
 }
 
 TEST_F(ResizeTest, LongLabelsSplitAgainAtTheNewMargin)
@@ -110,7 +110,7 @@ TEST_F(ResizeTest, LongLabelsSplitAgainAtTheNewMargin)
         }
     }
     click("btNext");
-    EXPECT_EQ(state.priSentence[1], pattern);
+    EXPECT_EQ(state.priSentence[1], pattern.substr(0, pattern.size() - 1)) << "the sentence has no trailing space";
 }
 
 } // namespace

@@ -63,14 +63,14 @@ TEST_F(RunLanguageTest, TypedTextTakesTheLanguageWhereItIsTyped)
     QTextCursor cursor(m_editor.document()->findBlockByNumber(0));
     cursor.movePosition(QTextCursor::EndOfBlock);
     m_editor.setTextCursor(cursor);
-    QTest::keyClicks(&m_editor, QStringLiteral("expliquer"));
+    QTest::keyClicks(&m_editor, QStringLiteral(" expliquer"));
     cursor = QTextCursor(m_editor.document()->findBlockByNumber(3)); // the empty line between the languages
     m_editor.setTextCursor(cursor);
     QTest::keyClicks(&m_editor, QStringLiteral("x"));
     const std::vector<std::vector<int>> lines = languages();
     EXPECT_EQ(lines[0], (std::vector<int>{French, French}));
     EXPECT_EQ(lines[3], (std::vector<int>{Japanese, Japanese}));
-    EXPECT_TRUE(m_editor.document()->findBlockByNumber(0).text().endsWith(QStringLiteral("Afin de  expliquer")));
+    EXPECT_TRUE(m_editor.document()->findBlockByNumber(0).text().endsWith(QStringLiteral("Afin de expliquer")));
 }
 
 TEST_F(RunLanguageTest, EachRewriteIsCounted)
