@@ -111,13 +111,26 @@ private:
         return start > 0 && isAsciiDigit(m_text[start - 1]) ? start : -1;
     }
 
+    // Where the number that ends right before `end` begins: its digits, with the decimal
+    // sign and group separators between them.
+    qsizetype numberStart(qsizetype end) const
+    {
+        qsizetype start = end;
+        while (start > 0
+               && (isAsciiDigit(m_text[start - 1])
+                   || (isAsciiDigit(at(start - 2)) && isAsciiDigit(at(start))
+                       && QStringView(u".,\u00A0").contains(m_text[start - 1]))))
+            --start;
+        return start;
+    }
+
     void signSpacing()
     {
         for (qsizetype i = 0; i < m_text.size(); ++i) {
             if (m_text[i] == u'%' && at(i + 1) != u'-' && m_sheet.percent != SignSpacing::Any) {
                 const qsizetype start = gapBefore(i);
                 if (start >= 0 && !spacingFits(m_sheet.percent, m_text.mid(start, i - start)))
-                    hit(start, i + 1 - start, QStringLiteral("percent"),
+                    hit(numberStart(start), i + 1 - numberStart(start), QStringLiteral("percent"),
                         QStringLiteral("%1 between the number and %").arg(spacingName(m_sheet.percent)));
             }
             if (m_sheet.unitSpacing != SignSpacing::Any && !at(i - 1).isLetter())
@@ -132,7 +145,7 @@ private:
                 continue;
             const qsizetype start = gapBefore(i);
             if (start >= 0 && !spacingFits(m_sheet.unitSpacing, m_text.mid(start, i - start)))
-                hit(start, i + unit.size() - start, QStringLiteral("unit"),
+                hit(numberStart(start), i + unit.size() - numberStart(start), QStringLiteral("unit"),
                     QStringLiteral("%1 between the number and %2").arg(spacingName(m_sheet.unitSpacing), unit));
             return;
         }
@@ -190,7 +203,10 @@ private:
                                   ? QStringLiteral("write the number without a separator")
                                   : QStringLiteral("group the digits with %1").arg(separatorName(m_sheet.thousands));
         if (isGap(separator) || separator == u'\u2009') {
-            if (groupOfThree && separator != m_sheet.thousands && !isSpacedWordCharacter(at(start - 1)))
+            // Without a separator of its own the style leaves spaced groups to the writer
+            // (GB/T 15835 allows them).
+            if (groupOfThree && !m_sheet.thousands.isNull() && separator != m_sheet.thousands
+                && !isSpacedWordCharacter(at(start - 1)))
                 hit(start, next - start, QStringLiteral("thousands"), group);
             return;
         }

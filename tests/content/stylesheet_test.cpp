@@ -51,7 +51,7 @@ TEST(StyleSheets, PreferredFormsFitTheCodePage)
     for (int language = 0; language < LanguageCount; ++language) {
         const int charset = LanguageTable[size_t(language)].charset;
         const StyleSheet &sheet = styleSheetOf(language);
-        QStringList texts{sheet.celsius, sheet.quotes, sheet.innerQuotes, sheet.keywordSeparator};
+        QStringList texts{sheet.celsius, sheet.quotes, sheet.innerQuotes, sheet.keywordSeparator, QString(sheet.ratio)};
         texts += sheet.units;
         for (const AvoidedForm &avoided : sheet.avoided)
             texts += QString(avoided.instead).remove(u'*');
