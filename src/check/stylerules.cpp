@@ -244,6 +244,13 @@ private:
         const QString allowed = m_sheet.quotes + m_sheet.innerQuotes + m_sheet.apostrophe;
         for (qsizetype i = 0; i < m_text.size(); ++i) {
             const QChar ch = m_text[i];
+            if (m_sheet.spacedQuotes && m_sheet.quotes.size() == 2) {
+                const bool opening = ch == m_sheet.quotes[0];
+                if ((opening && at(i + 1) != NoBreakSpace) || (ch == m_sheet.quotes[1] && at(i - 1) != NoBreakSpace))
+                    hit(i, 1, QStringLiteral("quote-space"),
+                        QStringLiteral("a no-break space %1 \"%2\"")
+                            .arg(opening ? QStringLiteral("after") : QStringLiteral("before"), QString(ch)));
+            }
             if (!marks.contains(ch) || allowed.contains(ch))
                 continue;
             const bool apostrophe = (ch == u'\'' || ch == u'\u2019') && isSpacedWordCharacter(at(i - 1));

@@ -75,6 +75,8 @@ public:
             m_sheet.quotes = readPair(words);
         else if (keyword == u"inner-quotes")
             m_sheet.innerQuotes = readPair(words);
+        else if (keyword == u"quote-space")
+            readQuoteSpace(words);
         else if (keyword == u"apostrophe")
             readCharacter(words, m_sheet.apostrophe);
         else if (keyword == u"ratio")
@@ -193,6 +195,16 @@ private:
             return {};
         }
         return words[0] + words[1];
+    }
+
+    void readQuoteSpace(const QStringList &words)
+    {
+        if (!expectWords(words, 1))
+            return;
+        if (words[0] == u"nbsp" || words[0] == u"none")
+            m_sheet.spacedQuotes = words[0] == u"nbsp";
+        else
+            error(QStringLiteral("nbsp or none expected, \"%1\" given").arg(words[0]));
     }
 
     void readYesNo(const QStringList &words, bool &value)

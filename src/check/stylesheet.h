@@ -61,6 +61,7 @@ struct StyleSheet
     QString spacedBefore;  ///< punctuation that takes a no-break space before it
     QString quotes;        ///< opening and closing mark
     QString innerQuotes;
+    bool spacedQuotes = false; ///< a no-break space inside the quotation marks: « texte »
     QChar apostrophe;
     QChar ratio; ///< the sign between the numbers of a ratio, null when not stated
     bool serialComma = false;
