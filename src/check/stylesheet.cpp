@@ -330,12 +330,13 @@ QList<FormMatch> findForm(QStringView text, QStringView form)
         form.chop(1);
     if (form.isEmpty())
         return matches;
-    const QString capitalized = form.first(1).toString().toUpper() + form.mid(1).toString();
-    const bool wordStart = isSpacedWordCharacter(form.front());
+    const QChar first = form.front();
+    const QChar capital = first.toUpper();
+    const QStringView rest = form.mid(1);
+    const bool wordStart = isSpacedWordCharacter(first);
     const bool wordEnd = !open && isSpacedWordCharacter(form.back());
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QStringView here = text.mid(at, form.size());
-        if (here != form && here != capitalized)
+        if ((text[at] != first && text[at] != capital) || text.mid(at + 1, rest.size()) != rest)
             continue;
         if (wordStart && at > 0 && isSpacedWordCharacter(text[at - 1]))
             continue;
