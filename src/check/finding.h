@@ -20,7 +20,8 @@ enum class FindingKind {
     Elision,
     Contraction,
     Article,
-    Repeat
+    Repeat,
+    Style ///< a departure from the language's style sheet, a suggestion
 };
 
 /// The name of a kind, one English word ("spacing").

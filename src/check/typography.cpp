@@ -2,6 +2,7 @@
 #include "check/typography.h"
 
 #include "check/lengthcount.h"
+#include "check/stylerules.h"
 
 namespace {
 
@@ -18,17 +19,18 @@ bool isDigit(QChar ch)
     return ch.isDigit();
 }
 
-// French puts a no-break space before these when a space or the end follows.
-bool isFrenchSpaced(QChar ch)
+// The punctuation that the language's sheet sets after a no-break space (French : ; ? !),
+// where a space or the end follows.
+bool isSpacedAfterNoBreak(int language, QChar ch)
 {
-    return ch == u':' || ch == u';' || ch == u'?' || ch == u'!';
+    return styleSheetOf(language).spacedBefore.contains(ch);
 }
 
 bool closesUp(int language, QChar ch)
 {
     if (ch == u',' || ch == u'.')
         return true;
-    return language != Language::French && (ch == u';' || ch == u':');
+    return (ch == u';' || ch == u':') && !isSpacedAfterNoBreak(language, ch);
 }
 
 QString quoted(QStringView text)
@@ -125,7 +127,7 @@ private:
             add(FindingKind::Spacing,
                 QStringLiteral("space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)), from, count,
                 {change(from, count, {})});
-        } else if (m_line.language == Language::French && isFrenchSpaced(right) && endsWord(end + 1)) {
+        } else if (isSpacedAfterNoBreak(m_line.language, right) && endsWord(end + 1)) {
             add(FindingKind::Spacing,
                 QStringLiteral("no-break space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1)), from,
                 count, {change(from, count, QString(NoBreakSpace))});
@@ -144,8 +146,7 @@ private:
     void punctuation(qsizetype i)
     {
         const QChar ch = m_text[i];
-        if (m_line.language == Language::French && isFrenchSpaced(ch) && isWordCharacter(at(i - 1))
-            && endsWord(i + 1)) {
+        if (isSpacedAfterNoBreak(m_line.language, ch) && isWordCharacter(at(i - 1)) && endsWord(i + 1)) {
             add(FindingKind::Spacing,
                 QStringLiteral("no-break space before \"%1\": %2").arg(ch).arg(around(m_text, i, i + 1)), i, 1,
                 {change(i, 0, QString(NoBreakSpace))});
@@ -182,4 +183,14 @@ private:
 void findTypography(const AbstractLine &line, QList<CheckFinding> &findings, QList<TextChange> &joining)
 {
     LineScan(line, findings, joining).run();
+    // House style: suggestions only, since a journal may ask for another.
+    for (const StyleHit &hit : findStyleHits(styleSheetOf(line.language), line.text, StyleScope::Abstract)) {
+        CheckFinding finding;
+        finding.language = line.language;
+        finding.kind = FindingKind::Style;
+        finding.message = hit.message;
+        finding.position = line.position + int(hit.position);
+        finding.length = int(hit.length);
+        findings += finding;
+    }
 }

@@ -46,7 +46,7 @@ const NumericPreposition AllowedPrepositions[] = {
     {Spanish, "fue de ‸", "a measured value follows: « la edad media fue de 54 años »"},
     {Spanish, "de ‸ a ", "the start of a range: « de 120 a 95 mmHg »"},
     {Spanish, "… a ‸", "the end of a range that began with a number"},
-    {Spanish, "IC del 95 % de ‸", "the interval's bounds: « IC del 95 % de 1,2 a 3,4 »"},
+    {Spanish, "IC del 95\u00A0% de ‸", "the interval's bounds: « IC del 95 % de 1,2 a 3,4 »"},
     {Spanish, "consta de ‸ capítulos", "a number of chapters: « consta de seis capítulos »"},
     {Spanish, "Resultados: De ‸ evaluados", "a number of people: « De 250 evaluados para la elegibilidad »"},
 };
