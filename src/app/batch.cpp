@@ -6,6 +6,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "export/exportformats.h"
+#include "platform/filename.h"
 #include "platform/richlineeditor.h"
 #include "platform/scripteddialogs.h"
 #include "wizard/generator.h"
@@ -133,11 +134,17 @@ private:
 
     std::optional<QString> checkAnswers()
     {
-        QFile file(m_answers);
-        if (!QFileInfo(m_answers).isFile() || !file.open(QIODevice::ReadOnly))
-            return QStringLiteral("cannot read the answers file %1: %2")
-                .arg(displayPath(m_job.answers),
-                     QFileInfo::exists(m_answers) ? file.errorString() : QStringLiteral("no such file"));
+        const auto problem = [&](const QString &reason) {
+            return QStringLiteral("cannot read the answers file %1: %2").arg(displayPath(m_job.answers), reason);
+        };
+        // Only a regular file is opened: a read from a FIFO or a device could wait for ever.
+        const FileKind kind = fileKind(m_answers);
+        if (kind == FileKind::Missing)
+            return problem(QStringLiteral("no such file"));
+        if (kind != FileKind::Regular)
+            return problem(QStringLiteral("it is %1, not a file").arg(describeFileKind(kind)));
+        if (const std::optional<QString> reason = cannotRead(m_answers))
+            return problem(*reason);
         return std::nullopt;
     }
 

@@ -62,7 +62,7 @@ void checkAndTidy(const BatchJob &job)
     if (!job.check)
         return;
     panel->recheck();
-    for (const QString &line : checkReportLines(panel->report()))
+    for (const QString &line : panel->targetsNotes() + checkReportLines(panel->report()))
         std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

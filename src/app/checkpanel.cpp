@@ -116,7 +116,11 @@ const Targets &CheckPanel::targets()
     // Read on the first check, then again only when another template set is chosen.
     if (m_targetsPath != state.templatePath) {
         m_targetsPath = state.templatePath;
-        m_targets = targetsOfSet(QString::fromLocal8Bit(*m_targetsPath));
+        const TargetsReading reading = readTargetsOfSet(QString::fromLocal8Bit(*m_targetsPath));
+        m_targets = reading.targets;
+        m_targetsNotes.clear();
+        for (const TargetsError &error : reading.errors)
+            m_targetsNotes += targetsErrorText(error);
     }
     return m_targets;
 }
@@ -131,18 +135,29 @@ void CheckPanel::recheck()
     }
     m_report = checkDocument(*m_editor->document(), targets(), m_answers);
 
-    // The list is filled anew; where the user had scrolled to stays.
+    // The list is updated in place: an item that shows the same finding as before is not
+    // touched, so a long list costs little on each keystroke; where the user had scrolled
+    // to stays.
     const int scrolled = m_list->verticalScrollBar()->value();
-    m_list->clear();
-    for (const CheckFinding &finding : m_report.findings) {
-        auto *item = new QListWidgetItem(findingText(finding), m_list);
-        item->setData(PositionRole, finding.position);
-        item->setData(LengthRole, finding.length);
-        if (!finding.fixes.isEmpty())
-            item->setToolTip(QString::fromUtf8("整理时修正 (Tidy fixes this)"));
-    }
-    for (const QString &note : std::as_const(m_notes))
-        new QListWidgetItem(note, m_list);
+    int row = 0;
+    const auto showItem = [&](const QString &text, int position, int length, const QString &toolTip) {
+        QListWidgetItem *item = m_list->item(row++);
+        if (!item)
+            item = new QListWidgetItem(m_list);
+        // Each setter leaves an equal value alone, without a signal.
+        item->setText(text);
+        item->setData(PositionRole, position);
+        item->setData(LengthRole, length);
+        item->setToolTip(toolTip);
+    };
+    for (const CheckFinding &finding : m_report.findings)
+        showItem(findingText(finding), finding.position, finding.length,
+                 finding.fixes.isEmpty() ? QString() : QString::fromUtf8("整理时修正 (Tidy fixes this)"));
+    for (const QStringList *notes : {&m_targetsNotes, &m_notes})
+        for (const QString &note : *notes)
+            showItem(note, -1, 0, QString());
+    while (m_list->count() > row)
+        delete m_list->takeItem(m_list->count() - 1);
     m_list->verticalScrollBar()->setValue(scrolled);
     const bool tidyable = !tidyChanges(m_report.findings).isEmpty();
     m_tidyButton->setEnabled(tidyable);

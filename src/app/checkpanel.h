@@ -42,6 +42,9 @@ public:
     QAction *checkAction() const { return m_checkAction; }
     QAction *tidyAction() const { return m_tidyAction; }
     QListWidget *list() const { return m_list; }
+    /// The lines of the set's targets file that could not be read, as the library tool
+    /// words them; shown after the findings.
+    const QStringList &targetsNotes() const { return m_targetsNotes; }
 
 public slots:
     /// Shows the panel and brings it to the front.
@@ -68,6 +71,7 @@ private:
     CheckReport m_report;
     QList<CheckFinding> m_answers;
     QStringList m_notes;
+    QStringList m_targetsNotes;
     int m_rewrites = -1;
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;

@@ -4,6 +4,7 @@
 #include "data/customtemplate.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
+#include "platform/filename.h"
 #include "platform/savefile.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 
 bool fileExists(const QString &fileName)
 {
-    return QFileInfo(fileName).isFile();
+    return fileKind(fileName) == FileKind::Regular;
 }
 
 void offerSaveFolder(FileDialogSetup &setup, const QString &preferred)

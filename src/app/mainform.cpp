@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/colors.h"
 #include "platform/documentprinter.h"
+#include "platform/filename.h"
 #include "platform/fonts.h"
 #include "platform/formcolors.h"
 #include "platform/richlineeditor.h"
@@ -434,8 +435,12 @@ void TMainForm::New2Click()
     if (!fileName)
         return;
     OpenDlg.fileName = *fileName;
-    if (!fileExists(*fileName))
+    // A folder, a FIFO or a device is never opened: a read from a FIFO could wait for ever.
+    if (const FileKind kind = fileKind(*fileName); kind != FileKind::Regular) {
+        if (kind != FileKind::Missing)
+            Application::showError(notRegularFileMessage(*fileName, kind));
         return;
+    }
     try {
         loadTemplate(*fileName);
     } catch (const CustomTemplateError &error) {
@@ -461,7 +466,7 @@ void TMainForm::saveTemplate(const QString &fileName)
 void TMainForm::loadTemplate(const QString &fileName)
 {
     // Read from the file as it goes: a huge file is refused without being held.
-    std::ifstream in(QFile::encodeName(fileName).toStdString(), std::ios::binary);
+    std::ifstream in(fileNameBytes(fileName).toStdString(), std::ios::binary);
     applyTemplateAnswers(state, readCustomTemplate(in));
 }
 

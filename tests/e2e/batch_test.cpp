@@ -8,6 +8,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/codepage.h"
+#include "platform/filename.h"
 #include "platform/richlineeditor.h"
 #include "wizard/generator.h"
 
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +76,20 @@ protected:
         while (it.hasNext()) {
             QFile file(it.next());
             found[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return found;
+    }
+
+    /// What every name below the start directory that is not a regular file stands for.
+    std::map<QString, FileKind> nonFiles() const
+    {
+        std::map<QString, FileKind> found;
+        QDirIterator it(m_startDir.path(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            if (const FileKind kind = fileKind(name); kind != FileKind::Regular)
+                found[name] = kind;
         }
         return found;
     }
@@ -145,6 +162,26 @@ TEST_F(BatchMode, HelpNamesTheBatchOptions)
                                "--secondary <language>", "--output <file>"})
         EXPECT_TRUE(run.output.contains(QString::fromLatin1(option))) << option;
 }
+TEST_F(BatchMode, NamesThatAreNotUtf8AreReadAndWrittenAsGiven)
+{
+    // Bytes of Windows-1252 in a UTF-8 system: legal names that Qt alone would not keep.
+    const QByteArray answers = "r\xe9ponses-\xff.ini";
+    const QByteArray output = "r\xe9sum\xe9.rtf";
+    QFile::copy(path(QStringLiteral("answers.ini")), path(QStringLiteral("plain.ini")));
+    ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("plain.ini"))).constData(),
+                       (QFile::encodeName(m_startDir.path()) + '/' + answers).constData()),
+              0);
+    // The arguments go through a shell, which hands the program their bytes unchanged.
+    const ProgramRun run
+        = runProgramInShell(QStringLiteral("exec \"$0\" --batch \"$(printf 'r\\351ponses-\\377.ini')\" --set article "
+                                           "--primary chinese --output \"$(printf 'r\\351sum\\351.rtf')\""),
+                            m_startDir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString written = fileNameFromBytes(QFile::encodeName(m_startDir.path()) + '/' + output);
+    EXPECT_EQ(fileKind(written), FileKind::Regular);
+    // Nothing was written under a name of replacement characters.
+    EXPECT_EQ(QDir(m_startDir.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files).size(), 1);
+}
 
 struct BadRun
 {
@@ -184,7 +221,12 @@ const BadRun BadRuns[] = {
      "Cannot open the question library",
      [](const QDir &dir) { ASSERT_TRUE(QFile::remove(dir.filePath(option("article/russian.lib")))); }},
     {"MissingAnswers", {{option("batch"), option("missing.ini")}}, "cannot read the answers file", nullptr},
-    {"AnswersAreAFolder", {{option("batch"), option("article")}}, "cannot read the answers file", nullptr},
+    {"AnswersAreAFolder", {{option("batch"), option("article")}}, "article: it is a folder", nullptr},
+    {"AnswersAreAFifo",
+     {{option("batch"), option("pipe.ini")}},
+     "pipe.ini: it is a FIFO (named pipe)",
+     [](const QDir &dir) { ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe.ini"))), 0600), 0); }},
+    {"AnswersAreADevice", {{option("batch"), option("/dev/zero")}}, "/dev/zero: it is a device", nullptr},
     {"AnswersHoldNoNumber",
      {{option("batch"), option("bad.ini")}},
      "malformed answers file",
@@ -210,6 +252,21 @@ const BadRun BadRuns[] = {
      {{option("output"), option("taken.txt")}},
      "taken.txt",
      [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(option("taken.txt"))); }},
+    {"OutputIsAFifo",
+     {{option("output"), option("pipe.rtf")}},
+     "不是普通文件(Not a regular file): ",
+     [](const QDir &dir) { ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe.rtf"))), 0600), 0); }},
+    {"OutputIsALinkToAFifo",
+     {{option("output"), option("link.rtf")}},
+     "link.rtf (a FIFO (named pipe))",
+     [](const QDir &dir) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe"))), 0600), 0);
+         ASSERT_TRUE(QFile::link(dir.filePath(option("pipe")), dir.filePath(option("link.rtf"))));
+     }},
+    {"OutputIsALinkToADevice",
+     {{option("output"), option("null.txt")}},
+     "null.txt (a device)",
+     [](const QDir &dir) { ASSERT_TRUE(QFile::link(option("/dev/null"), dir.filePath(option("null.txt")))); }},
     {"OutputBelowAFile", {{option("output"), option("answers.ini/out.rtf")}}, "answers.ini", nullptr},
     {"NoOutputOption", {{option("output"), QString()}}, "--batch needs --output", nullptr},
     {"NoSetOption", {{option("set"), QString()}}, "--batch needs --set", nullptr},
@@ -226,6 +283,8 @@ TEST_P(BatchFailure, SaysWhyInOneLineAndWritesNothing)
     writeFile(QStringLiteral("out.rtf"), "old");
     const std::map<QString, QByteArray> before = files();
 
+    const std::map<QString, FileKind> kinds = nonFiles();
+
     const ProgramRun run = runBatch(bad.changes);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.startsWith(QStringLiteral("abstractix: "))) << run.errors.toStdString();
@@ -233,6 +292,7 @@ TEST_P(BatchFailure, SaysWhyInOneLineAndWritesNothing)
     EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QString::fromLatin1(bad.message))) << run.errors.toStdString();
     EXPECT_EQ(files(), before);
+    EXPECT_EQ(nonFiles(), kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BatchFailure, testing::ValuesIn(BadRuns),
