@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
+// A pasted text can bring a hundred thousand findings of one kind; the list shows the
+// first of them and counts the rest, so that it costs little however long the text is.
+constexpr int MaxShownOfAKind = 200;
 
 QString findingText(const CheckFinding &finding)
 {
@@ -150,9 +154,19 @@ void CheckPanel::recheck()
         item->setData(LengthRole, length);
         item->setToolTip(toolTip);
     };
-    for (const CheckFinding &finding : m_report.findings)
+    QMap<std::pair<int, FindingKind>, int> ofAKind;
+    for (const CheckFinding &finding : m_report.findings) {
+        if (++ofAKind[{finding.language, finding.kind}] > MaxShownOfAKind)
+            continue;
         showItem(findingText(finding), finding.position, finding.length,
                  finding.fixes.isEmpty() ? QString() : QString::fromUtf8("整理时修正 (Tidy fixes this)"));
+    }
+    for (auto kind = ofAKind.cbegin(); kind != ofAKind.cend(); ++kind)
+        if (kind.value() > MaxShownOfAKind)
+            showItem(QStringLiteral("%1 \u00B7 %2: %3 more not listed")
+                         .arg(languageName(kind.key().first), kindName(kind.key().second))
+                         .arg(kind.value() - MaxShownOfAKind),
+                     -1, 0, QString());
     for (const QStringList *notes : {&m_targetsNotes, &m_notes})
         for (const QString &note : *notes)
             showItem(note, -1, 0, QString());

@@ -59,10 +59,21 @@ QStringList parse(QByteArrayView bytes)
 {
     QStringList words;
     QSet<QString> seen; // a large file holds too many words to search the list for each
-    for (QByteArrayView line : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+    words.reserve(bytes.count('\n') + 1);
+    seen.reserve(bytes.count('\n') + 1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (qsizetype start = 0; start <= bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
         const QString word = QString(decoder(line)).trimmed();
-        if (decoder.hasError() || word.isEmpty() || word.size() > MaxWordLength)
+        if (decoder.hasError()) {
+            decoder.resetState();
+            continue;
+        }
+        if (word.isEmpty() || word.size() > MaxWordLength)
             continue;
         if (std::any_of(word.begin(), word.end(),
                         [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
@@ -107,17 +118,25 @@ WordList load(const QString &languageStem)
 
 std::optional<QString> append(const QString &languageStem, const QString &word)
 {
+    if (word.trimmed().isEmpty())
+        return std::nullopt;
     const std::optional<QString> name = fileName(languageStem);
     if (!name)
         return noDataFolder();
     FileBytes list = readList(*name);
     if (list.problem)
         return list.problem;
-    if (parse(list.bytes).contains(word))
-        return std::nullopt;
+    // Already there: a line that holds the word and nothing else.
+    const QByteArray wordBytes = word.toUtf8();
+    for (qsizetype at = list.bytes.indexOf(wordBytes); at >= 0; at = list.bytes.indexOf(wordBytes, at + 1)) {
+        const qsizetype end = at + wordBytes.size();
+        if ((at == 0 || list.bytes[at - 1] == '\n')
+            && (end == list.bytes.size() || list.bytes[end] == '\n' || list.bytes[end] == '\r'))
+            return std::nullopt;
+    }
     if (!list.bytes.isEmpty() && !list.bytes.endsWith('\n'))
         list.bytes += '\n';
-    list.bytes += word.toUtf8() + '\n';
+    list.bytes += wordBytes + '\n';
     if (!QDir().mkpath(QFileInfo(*name).absolutePath()))
         return QStringLiteral("Cannot create the folder of \"%1\".").arg(QDir::toNativeSeparators(*name));
     return saveFileContents(*name, list.bytes);

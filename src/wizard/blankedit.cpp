@@ -13,11 +13,15 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <limits>
 
 BlankEdit::BlankEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFormColor(this, QPalette::Base, Colors::clWhite);
+    // A blank takes any length, as the custom template does: Qt's default would cut a
+    // long paste at 32767 characters without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_marked = markUnencodable(this, m_charset, text);
         markMisspelled();

@@ -135,6 +135,24 @@ TEST_F(CheckPanelTest, ALongListIsUpdatedInPlace)
     EXPECT_EQ(first->text(), firstText);
 }
 
+TEST_F(CheckPanelTest, ThousandsOfFindingsOfAKindAreCountedNotListed)
+{
+    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    QTextCursor cursor(m_editor->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral(" mot").repeated(5'001)); // 5000 repeats
+    int repeats = 0;
+    for (int i = 0; i < m_panel->list()->count(); ++i)
+        repeats += m_panel->list()->item(i)->text().contains(QStringLiteral("a word repeated"));
+    EXPECT_EQ(repeats, 200);
+    EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 repeat: 4800 more not listed")), nullptr);
+    EXPECT_LT(m_panel->list()->count(), 300);
+    // The check itself still has them all.
+    EXPECT_EQ(std::count_if(m_panel->report().findings.cbegin(), m_panel->report().findings.cend(),
+                            [](const CheckFinding &f) { return f.kind == FindingKind::Repeat; }),
+              5000);
+}
+
 TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)
 {
     writeAbstract({{QString()}, {QStringLiteral("a")}});

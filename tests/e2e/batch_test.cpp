@@ -162,6 +162,25 @@ TEST_F(BatchMode, HelpNamesTheBatchOptions)
                                "--secondary <language>", "--output <file>"})
         EXPECT_TRUE(run.output.contains(QString::fromLatin1(option))) << option;
 }
+TEST_F(BatchMode, AHalfMegabyteInsertionIsWrittenWhole)
+{
+    WorkingState answers;
+    initRecord(answers);
+    answers.records[1].choice = 1;
+    std::string insertion;
+    while (insertion.size() < 500'000)
+        insertion += "word ";
+    insertion += "end";
+    answers.priInsert[1] = insertion; // a hundred thousand repeated words to find
+    writeFile(QStringLiteral("long.ini"), writeCustomTemplate(answers));
+    const ProgramRun run = runBatch({{QStringLiteral("batch"), QStringLiteral("long.ini")},
+                                     {QStringLiteral("primary"), QStringLiteral("english")},
+                                     {QStringLiteral("secondary"), QString()},
+                                     {QStringLiteral("output"), QStringLiteral("long.txt")}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(readBytes(QStringLiteral("long.txt")).contains(QByteArray::fromStdString(insertion)));
+}
+
 TEST_F(BatchMode, NamesThatAreNotUtf8AreReadAndWrittenAsGiven)
 {
     // Bytes of Windows-1252 in a UTF-8 system: legal names that Qt alone would not keep.

@@ -29,7 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameBytes,
                                          NameCase{"LoneContinuation", "\x80\xbf"}, NameCase{"Overlong", "\xc0\xaf"},
                                          NameCase{"EncodedSurrogate", "\xed\xb2\x80"},
                                          NameCase{"BeyondUnicode", "\xf4\x90\x80\x80"},
-                                         NameCase{"Emoji", "\xf0\x9f\x98\x80.ini"}, NameCase{"Empty", ""}),
+                                         NameCase{"Emoji", "\xf0\x9f\x98\x80.ini"},
+                                         NameCase{"ByteOrderMark", "\xef\xbb\xbfname\xff\xef\xbb\xbf"},
+                                         NameCase{"Empty", ""}),
                          [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
 TEST(FileName, ValidUtf8ReadsAsQtReadsIt)
