@@ -64,6 +64,13 @@ int languageOf(const QString &stem)
     return languageByStem(stem.toLower().toStdString());
 }
 
+/// `name` from the current folder, by its characters alone: QFileInfo would take a name
+/// through the system's encoding and lose the bytes that are not UTF-8.
+QString absolutePath(const QString &name)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : QDir::currentPath() + u'/' + name);
+}
+
 QtMessageHandler qtMessageHandler = nullptr;
 
 void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -82,8 +89,8 @@ class BatchRun
 public:
     explicit BatchRun(const BatchJob &job)
         : m_job(job)
-        , m_answers(QFileInfo(job.answers).absoluteFilePath())
-        , m_output(job.output.isEmpty() ? QString() : QFileInfo(job.output).absoluteFilePath())
+        , m_answers(absolutePath(job.answers))
+        , m_output(job.output.isEmpty() ? QString() : absolutePath(job.output))
     {
     }
 

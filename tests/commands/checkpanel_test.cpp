@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class CheckPanelTest : public WindowsFixture

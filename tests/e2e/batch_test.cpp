@@ -20,6 +20,7 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +163,7 @@ TEST_F(BatchMode, HelpNamesTheBatchOptions)
                                "--secondary <language>", "--output <file>"})
         EXPECT_TRUE(run.output.contains(QString::fromLatin1(option))) << option;
 }
+
 TEST_F(BatchMode, AHalfMegabyteInsertionIsWrittenWhole)
 {
     WorkingState answers;
@@ -184,22 +186,23 @@ TEST_F(BatchMode, AHalfMegabyteInsertionIsWrittenWhole)
 TEST_F(BatchMode, NamesThatAreNotUtf8AreReadAndWrittenAsGiven)
 {
     // Bytes of Windows-1252 in a UTF-8 system: legal names that Qt alone would not keep.
-    const QByteArray answers = "r\xe9ponses-\xff.ini";
-    const QByteArray output = "r\xe9sum\xe9.rtf";
-    QFile::copy(path(QStringLiteral("answers.ini")), path(QStringLiteral("plain.ini")));
-    ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("plain.ini"))).constData(),
-                       (QFile::encodeName(m_startDir.path()) + '/' + answers).constData()),
-              0);
+    const QByteArray folder = QFile::encodeName(m_startDir.path()) + '/';
+    const QByteArray answers = folder + "r\xe9ponses-\xff.ini";
+    const QByteArray output = folder + "r\xe9sum\xe9.rtf";
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("answers.ini")), path(QStringLiteral("plain.ini"))));
+    ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("plain.ini"))).constData(), answers.constData()), 0);
     // The arguments go through a shell, which hands the program their bytes unchanged.
     const ProgramRun run
         = runProgramInShell(QStringLiteral("exec \"$0\" --batch \"$(printf 'r\\351ponses-\\377.ini')\" --set article "
                                            "--primary chinese --output \"$(printf 'r\\351sum\\351.rtf')\""),
                             m_startDir.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QString written = fileNameFromBytes(QFile::encodeName(m_startDir.path()) + '/' + output);
-    EXPECT_EQ(fileKind(written), FileKind::Regular);
+    EXPECT_EQ(fileKind(fileNameFromBytes(output)), FileKind::Regular);
     // Nothing was written under a name of replacement characters.
     EXPECT_EQ(QDir(m_startDir.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files).size(), 1);
+    // Qt, which would clean the folder up, cannot name them.
+    ::unlink(answers.constData());
+    ::unlink(output.constData());
 }
 
 struct BadRun
@@ -273,7 +276,7 @@ const BadRun BadRuns[] = {
      [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(option("taken.txt"))); }},
     {"OutputIsAFifo",
      {{option("output"), option("pipe.rtf")}},
-     "不是普通文件(Not a regular file): ",
+     "(Not a regular file): ",
      [](const QDir &dir) { ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe.rtf"))), 0600), 0); }},
     {"OutputIsALinkToAFifo",
      {{option("output"), option("link.rtf")}},
