@@ -3,6 +3,7 @@
 // whatever its size or content.
 #include "spelling/personalwords.h"
 #include "spelling/spellchecker.h"
+#include "support/scopedvariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,33 +18,6 @@ namespace {
 
 constexpr int English = 1;
 const QString Stem = QStringLiteral("english");
-
-/// Sets an environment variable (or unsets it, for nothing) while it lives.
-class EnvironmentChange
-{
-public:
-    EnvironmentChange(const char *name, std::optional<QByteArray> value)
-        : m_name(name)
-        , m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        set(value);
-    }
-    ~EnvironmentChange() { set(m_previous); }
-    EnvironmentChange(const EnvironmentChange &) = delete;
-    EnvironmentChange &operator=(const EnvironmentChange &) = delete;
-
-private:
-    void set(const std::optional<QByteArray> &value)
-    {
-        if (value)
-            qputenv(m_name, *value);
-        else
-            qunsetenv(m_name);
-    }
-
-    const char *m_name;
-    std::optional<QByteArray> m_previous;
-};
 
 class WordListFile : public testing::Test
 {
@@ -142,8 +116,8 @@ TEST_F(WordListFile, AListThatIsAFolderIsNotReplaced)
 
 TEST_F(WordListFile, WithoutAHomeNoFileIsWrittenAndTheUserIsToldOnce)
 {
-    const EnvironmentChange noHome("HOME", std::nullopt);
-    const EnvironmentChange noDataHome("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariable noHome("HOME", std::nullopt);
+    const ScopedVariable noDataHome("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(PersonalWords::fileName(Stem), std::nullopt);
     // Where Qt would put the list without a home: below the root.
     const QString rootList = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
