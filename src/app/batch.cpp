@@ -6,6 +6,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "export/exportformats.h"
+#include "platform/core/filename.h"
 #include "platform/widgets/richlineeditor.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "wizard/generator.h"
@@ -63,6 +64,13 @@ int languageOf(const QString &stem)
     return languageByStem(stem.toLower().toStdString());
 }
 
+/// `name` from the current folder, by its characters alone: QFileInfo would take a name
+/// through the system's encoding and lose the bytes that are not UTF-8.
+QString absolutePath(const QString &name)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : QDir::currentPath() + u'/' + name);
+}
+
 QtMessageHandler qtMessageHandler = nullptr;
 
 void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -81,8 +89,8 @@ class BatchRun
 public:
     explicit BatchRun(const BatchJob &job)
         : m_job(job)
-        , m_answers(QFileInfo(job.answers).absoluteFilePath())
-        , m_output(job.output.isEmpty() ? QString() : QFileInfo(job.output).absoluteFilePath())
+        , m_answers(absolutePath(job.answers))
+        , m_output(job.output.isEmpty() ? QString() : absolutePath(job.output))
     {
     }
 
@@ -133,11 +141,17 @@ private:
 
     std::optional<QString> checkAnswers()
     {
-        QFile file(m_answers);
-        if (!QFileInfo(m_answers).isFile() || !file.open(QIODevice::ReadOnly))
-            return QStringLiteral("cannot read the answers file %1: %2")
-                .arg(displayPath(m_job.answers),
-                     QFileInfo::exists(m_answers) ? file.errorString() : QStringLiteral("no such file"));
+        const auto problem = [&](const QString &reason) {
+            return QStringLiteral("cannot read the answers file %1: %2").arg(displayPath(m_job.answers), reason);
+        };
+        // Only a regular file is opened: a read from a FIFO or a device could wait for ever.
+        const FileKind kind = fileKind(m_answers);
+        if (kind == FileKind::Missing)
+            return problem(QStringLiteral("no such file"));
+        if (kind != FileKind::Regular)
+            return problem(QStringLiteral("it is %1, not a file").arg(describeFileKind(kind)));
+        if (const std::optional<QString> reason = cannotRead(m_answers))
+            return problem(*reason);
         return std::nullopt;
     }
 

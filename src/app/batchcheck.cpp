@@ -59,7 +59,8 @@ void checkAndTidy(const BatchJob &job, QTextDocument &abstract)
         tidyDocument(checker, abstract);
     if (!job.check)
         return;
-    for (const QString &line : checkReportLines(checkDocument(checker, abstract)))
+    const CheckReport &report = checkDocument(checker, abstract);
+    for (const QString &line : checker.targetsNotes() + checkReportLines(report))
         std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
+// A pasted text can bring a hundred thousand findings of one kind; the list shows the
+// first of them and counts the rest, so that it costs little however long the text is.
+constexpr int MaxShownOfAKind = 200;
 
 QString findingText(const CheckFinding &finding)
 {
@@ -66,18 +70,39 @@ void CheckPanel::recheck()
 
 void CheckPanel::showFindings()
 {
-    // The list is filled anew; where the user had scrolled to stays.
+    // The list is updated in place: an item that shows the same finding as before is not
+    // touched, so a long list costs little on each keystroke; where the user had scrolled
+    // to stays.
     const int scrolled = m_list->verticalScrollBar()->value();
-    m_list->clear();
+    int row = 0;
+    const auto showItem = [&](const QString &text, int position, int length, const QString &toolTip) {
+        QListWidgetItem *item = m_list->item(row++);
+        if (!item)
+            item = new QListWidgetItem(m_list);
+        // Each setter leaves an equal value alone, without a signal.
+        item->setText(text);
+        item->setData(PositionRole, position);
+        item->setData(LengthRole, length);
+        item->setToolTip(toolTip);
+    };
+    QMap<std::pair<int, FindingKind>, int> ofAKind;
     for (const CheckFinding &finding : report().findings) {
-        auto *item = new QListWidgetItem(findingText(finding), m_list);
-        item->setData(PositionRole, finding.position);
-        item->setData(LengthRole, finding.length);
-        if (!finding.fixes.isEmpty())
-            item->setToolTip(QString::fromUtf8("整理时修正 (Tidy fixes this)"));
+        if (++ofAKind[{finding.language, finding.kind}] > MaxShownOfAKind)
+            continue;
+        showItem(findingText(finding), finding.position, finding.length,
+                 finding.fixes.isEmpty() ? QString() : QString::fromUtf8("整理时修正 (Tidy fixes this)"));
     }
-    for (const QString &note : std::as_const(m_notes))
-        new QListWidgetItem(note, m_list);
+    for (auto kind = ofAKind.cbegin(); kind != ofAKind.cend(); ++kind)
+        if (kind.value() > MaxShownOfAKind)
+            showItem(QStringLiteral("%1 \u00B7 %2: %3 more not listed")
+                         .arg(languageName(kind.key().first), kindName(kind.key().second))
+                         .arg(kind.value() - MaxShownOfAKind),
+                     -1, 0, QString());
+    for (const QStringList *notes : {&m_checker.targetsNotes(), &m_notes})
+        for (const QString &note : *notes)
+            showItem(note, -1, 0, QString());
+    while (m_list->count() > row)
+        delete m_list->takeItem(m_list->count() - 1);
     m_list->verticalScrollBar()->setValue(scrolled);
 }
 

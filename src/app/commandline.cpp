@@ -3,6 +3,7 @@
 
 #include "app/batchcheck.h"
 #include "platform/widgets/application.h"
+#include "platform/core/filename.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -134,11 +135,15 @@ void answerInformationRequests(int argc, char **argv)
     parser.showVersion();
 }
 
-CommandLine readCommandLine(const QCoreApplication &app)
+CommandLine readCommandLine(int argc, char **argv)
 {
     QCommandLineParser parser;
     describe(parser);
-    parser.process(app);
+    // The arguments as given, byte for byte: a file's name need not be UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fileNameFromBytes(argv[i]);
+    parser.process(arguments);
     return {.benchmarkStartup = parser.isSet(benchmarkStartupOption()), .batch = readBatchJob(parser)};
 }
 

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QCoreApplication;
-
 /// What the command line asks of a run of the program.
 struct CommandLine
 {
@@ -26,7 +24,7 @@ bool asksForBatch(int argc, char **argv);
 /// Any other argument is left for readCommandLine().
 void answerInformationRequests(int argc, char **argv);
 
-/// Reads the command line that the application object was given (its own options
-/// already taken out). A mistake is reported on stderr and ends the program with exit
-/// code 1.
-CommandLine readCommandLine(const QCoreApplication &app);
+/// Reads the command line that the application object was given, once it has taken its
+/// own options out of `argv`. File names keep their bytes (fileNameFromBytes()). A
+/// mistake is reported on stderr and ends the program with exit code 1.
+CommandLine readCommandLine(int argc, char **argv);

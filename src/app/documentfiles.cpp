@@ -2,9 +2,10 @@
 #include "app/documentfiles.h"
 
 #include "data/customtemplate.h"
-#include "platform/core/codepage.h"
-#include "platform/core/savefile.h"
 #include "platform/widgets/application.h"
+#include "platform/core/codepage.h"
+#include "platform/core/filename.h"
+#include "platform/core/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 
 bool fileExists(const QString &fileName)
 {
-    return QFileInfo(fileName).isFile();
+    return fileKind(fileName) == FileKind::Regular;
 }
 
 void offerSaveFolder(FileDialogSetup &setup, const QString &preferred)

@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     if (asksForBatch(argc, argv))
         prepareBatchRun();
     Application app(argc, argv);
-    const CommandLine commandLine = readCommandLine(app);
+    const CommandLine commandLine = readCommandLine(argc, argv);
     createWindows();
     if (commandLine.batch) {
         const int result = runBatchCommand(*commandLine.batch);

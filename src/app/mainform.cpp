@@ -14,10 +14,11 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
-#include "platform/core/codepage.h"
 #include "platform/widgets/application.h"
+#include "platform/core/codepage.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/documentprinter.h"
+#include "platform/core/filename.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/richlineeditor.h"
@@ -503,8 +504,12 @@ void TMainForm::New2Click()
     if (!fileName)
         return;
     OpenDlg.fileName = *fileName;
-    if (!fileExists(*fileName))
+    // A folder, a FIFO or a device is never opened: a read from a FIFO could wait for ever.
+    if (const FileKind kind = fileKind(*fileName); kind != FileKind::Regular) {
+        if (kind != FileKind::Missing)
+            Application::showError(notRegularFileMessage(*fileName, kind));
         return;
+    }
     try {
         loadTemplate(*fileName);
     } catch (const CustomTemplateError &error) {
@@ -530,7 +535,7 @@ void TMainForm::saveTemplate(const QString &fileName)
 void TMainForm::loadTemplate(const QString &fileName)
 {
     // Read from the file as it goes: a huge file is refused without being held.
-    std::ifstream in(QFile::encodeName(fileName).toStdString(), std::ios::binary);
+    std::ifstream in(fileNameBytes(fileName).toStdString(), std::ios::binary);
     applyTemplateAnswers(state, readCustomTemplate(in));
 }
 

@@ -10,8 +10,30 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
+
+/// Orders `findings` by `key`, keeping the order of equal keys. The order is worked out on
+/// the keys and each finding moves once: a pasted text can bring a hundred thousand
+/// findings, and a sort that moved them about would cost more than the check.
+template <typename Key> void stableOrderBy(QList<CheckFinding> &findings, Key key)
+{
+    const auto byKey = [&](const CheckFinding &a, const CheckFinding &b) { return key(a) < key(b); };
+    if (std::is_sorted(findings.cbegin(), findings.cend(), byKey))
+        return;
+    std::vector<std::pair<decltype(key(findings.front())), qsizetype>> order;
+    order.reserve(size_t(findings.size()));
+    for (qsizetype i = 0; i < findings.size(); ++i)
+        order.emplace_back(key(findings[i]), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<CheckFinding> ordered;
+    ordered.reserve(findings.size());
+    for (const auto &entry : order)
+        ordered.append(std::move(findings[entry.second]));
+    findings = std::move(ordered);
+}
 
 constexpr int FewestKeywords = 3;
 constexpr int MostKeywords = 8;
@@ -137,8 +159,7 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
                                                    .arg(l.length.count)
                                                    .arg(unitOf(l.length.language, l.length.count))
                                                    .arg(describeTarget(l.length.target)));
-        std::stable_sort(l.findings.begin(), l.findings.end(),
-                         [](const CheckFinding &a, const CheckFinding &b) { return a.position < b.position; });
+        stableOrderBy(l.findings, [](const CheckFinding &finding) { return finding.position; });
         report.findings += l.findings;
         if (!l.joining.isEmpty()) {
             CheckFinding joined
@@ -160,8 +181,7 @@ void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> 
                 return i;
         return lengths.size();
     };
-    std::stable_sort(findings.begin(), findings.end(),
-                     [&](const CheckFinding &a, const CheckFinding &b) { return rank(a.language) < rank(b.language); });
+    stableOrderBy(findings, [&](const CheckFinding &finding) { return rank(finding.language); });
 }
 
 QString languageName(int language)

@@ -26,7 +26,11 @@ const Targets &AbstractChecker::targetsOf(const std::string &templatePath)
     // Read on the first check, then again only when another template set is chosen.
     if (m_targetsPath != templatePath) {
         m_targetsPath = templatePath;
-        m_targets = targetsOfSet(QString::fromLocal8Bit(templatePath));
+        const TargetsReading reading = readTargetsOfSet(QString::fromLocal8Bit(templatePath));
+        m_targets = reading.targets;
+        m_targetsNotes.clear();
+        for (const TargetsError &error : reading.errors)
+            m_targetsNotes += targetsErrorText(error);
     }
     return m_targets;
 }

@@ -26,6 +26,10 @@ public:
     /// always right), from the last place in the text to the first.
     QList<TextChange> fixes() const;
 
+    /// The lines of the set's targets file that could not be read, as the library tool
+    /// words them ("targets.cfg:3: ..."); empty before the first check.
+    const QStringList &targetsNotes() const { return m_targetsNotes; }
+
 private:
     const Targets &targetsOf(const std::string &templatePath);
 
@@ -34,4 +38,5 @@ private:
     int m_rewrites = -1;
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;
+    QStringList m_targetsNotes;
 };

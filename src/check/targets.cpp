@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/targets.h"
 
+#include "platform/core/filename.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -83,14 +85,31 @@ TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
     return reading;
 }
 
-Targets targetsOfSet(const QString &folder)
+TargetsReading readTargetsOfSet(const QString &folder)
 {
-    QFile file(folder + u'/' + QString::fromLatin1(TargetsFileName));
+    const QString name = folder + u'/' + QString::fromLatin1(TargetsFileName);
+    const FileKind kind = fileKind(name);
+    if (kind == FileKind::Missing)
+        return {paperTargets(), {}};
+    if (kind != FileKind::Regular)
+        return {paperTargets(), {{0, QStringLiteral("cannot read: it is %1").arg(describeFileKind(kind))}}};
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        return paperTargets();
+        return {paperTargets(), {{0, QStringLiteral("cannot read: %1").arg(file.errorString())}}};
     // A targets file is a few lines; what lies past its first megabyte is not read. The
     // buffer is the file's size, not the megabyte, which would be allocated in full.
-    return readTargets(file.read(std::min<qint64>(file.size(), 1 << 20))).targets;
+    return readTargets(file.read(std::min<qint64>(file.size(), 1 << 20)));
+}
+
+Targets targetsOfSet(const QString &folder)
+{
+    return readTargetsOfSet(folder).targets;
+}
+
+QString targetsErrorText(const TargetsError &error)
+{
+    return QStringLiteral("%1:%2: %3")
+        .arg(QString::fromLatin1(TargetsFileName), QString::number(error.line), error.message);
 }
 
 QString describeTarget(const LengthTarget &target)

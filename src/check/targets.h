@@ -50,8 +50,15 @@ struct TargetsReading
 TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults = paperTargets());
 
 /// The targets of the set in `folder`: its targets file when there is one, else the paper
-/// defaults. An unreadable file gives the defaults too.
+/// defaults. A file that cannot be read (or is no regular file, which is never opened)
+/// gives the defaults and one error on its line 0.
+TargetsReading readTargetsOfSet(const QString &folder);
+
+/// The targets of readTargetsOfSet(), without its errors.
 Targets targetsOfSet(const QString &folder);
+
+/// An error of the set's targets file as the library tool words it: "targets.cfg:3: ...".
+QString targetsErrorText(const TargetsError &error);
 
 /// The target in words: "at most 249", "200–300".
 QString describeTarget(const LengthTarget &target);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/personalwords.h"
 
+#include "platform/core/filename.h"
 #include "platform/core/savefile.h"
 
 #include <QDir>
@@ -15,19 +16,64 @@
 namespace PersonalWords {
 
 namespace {
-// A word list is small; a larger file is not one of ours and is not read whole.
-constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
 constexpr qsizetype MaxWordLength = 100;
+
+/// The bytes of a list file: empty when there is none; a problem when it cannot be read whole.
+struct FileBytes
+{
+    QByteArray bytes;
+    std::optional<QString> problem;
+};
+
+FileBytes readList(const QString &name)
+{
+    const FileKind kind = fileKind(name);
+    if (kind == FileKind::Missing)
+        return {};
+    if (kind != FileKind::Regular)
+        return {{}, notRegularFileMessage(name, kind)};
+    QFile file(name);
+    if (file.size() > MaxFileSize)
+        return {
+            {},
+            QString::fromUtf8("词表太大(The word list is too large): %1 holds more than %2 MB; it is left as it is.")
+                .arg(QDir::toNativeSeparators(name))
+                .arg(MaxFileSize / (1024 * 1024))};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), file.errorString())};
+    FileBytes list{file.readAll(), std::nullopt};
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), file.errorString())};
+    return list;
+}
+
+QString noDataFolder()
+{
+    return QString::fromUtf8("没有保存词表的文件夹(No folder to keep your words in): HOME is not set.");
+}
+
 } // namespace
 
 QStringList parse(QByteArrayView bytes)
 {
     QStringList words;
-    QSet<QString> seen; // a file near the size limit holds too many words to search the list for each
-    for (QByteArrayView line : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+    QSet<QString> seen; // a large file holds too many words to search the list for each
+    words.reserve(bytes.count('\n') + 1);
+    seen.reserve(bytes.count('\n') + 1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (qsizetype start = 0; start <= bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
         const QString word = QString(decoder(line)).trimmed();
-        if (decoder.hasError() || word.isEmpty() || word.size() > MaxWordLength)
+        if (decoder.hasError()) {
+            decoder.resetState();
+            continue;
+        }
+        if (word.isEmpty() || word.size() > MaxWordLength)
             continue;
         if (std::any_of(word.begin(), word.end(),
                         [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
@@ -48,26 +94,52 @@ QByteArray serialize(const QStringList &words)
     return bytes;
 }
 
-QString fileName(const QString &languageStem)
+std::optional<QString> fileName(const QString &languageStem)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/words/") + languageStem
-           + QStringLiteral(".txt");
+    // Without a home Qt names a folder below the root of the file system, which is
+    // nobody's to write in.
+    const bool dataHomeSet = QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (!dataHomeSet && qEnvironmentVariableIsEmpty("HOME"))
+        return std::nullopt;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder + QStringLiteral("/words/") + languageStem + QStringLiteral(".txt");
 }
 
-QStringList load(const QString &languageStem)
+WordList load(const QString &languageStem)
 {
-    QFile file(fileName(languageStem));
-    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
-        return {};
-    return parse(file.readAll());
+    const std::optional<QString> name = fileName(languageStem);
+    if (!name)
+        return {{}, noDataFolder()};
+    const FileBytes list = readList(*name);
+    return {parse(list.bytes), list.problem};
 }
 
-std::optional<QString> save(const QString &languageStem, const QStringList &words)
+std::optional<QString> append(const QString &languageStem, const QString &word)
 {
-    const QString name = fileName(languageStem);
-    if (!QDir().mkpath(QFileInfo(name).absolutePath()))
-        return QStringLiteral("Cannot create the folder of \"%1\".").arg(name);
-    return saveFileContents(name, serialize(words));
+    if (word.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<QString> name = fileName(languageStem);
+    if (!name)
+        return noDataFolder();
+    FileBytes list = readList(*name);
+    if (list.problem)
+        return list.problem;
+    // Already there: a line that holds the word and nothing else.
+    const QByteArray wordBytes = word.toUtf8();
+    for (qsizetype at = list.bytes.indexOf(wordBytes); at >= 0; at = list.bytes.indexOf(wordBytes, at + 1)) {
+        const qsizetype end = at + wordBytes.size();
+        if ((at == 0 || list.bytes[at - 1] == '\n')
+            && (end == list.bytes.size() || list.bytes[end] == '\n' || list.bytes[end] == '\r'))
+            return std::nullopt;
+    }
+    if (!list.bytes.isEmpty() && !list.bytes.endsWith('\n'))
+        list.bytes += '\n';
+    list.bytes += wordBytes + '\n';
+    if (!QDir().mkpath(QFileInfo(*name).absolutePath()))
+        return QStringLiteral("Cannot create the folder of \"%1\".").arg(QDir::toNativeSeparators(*name));
+    return saveFileContents(*name, list.bytes);
 }
 
 } // namespace PersonalWords

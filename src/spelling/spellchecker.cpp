@@ -8,6 +8,7 @@
 #include <nuspell/finder.hxx>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,7 +122,9 @@ void SpellChecker::load(int language)
     Language &entry = m_languages[language];
     entry.status = Status::Loading;
     ++entry.loads;
-    entry.personal = PersonalWords::load(stemOf(language));
+    PersonalWords::WordList list = PersonalWords::load(stemOf(language));
+    entry.personal = std::move(list.words);
+    entry.listProblem = std::move(list.problem);
     for (const QString &word : std::as_const(entry.personal))
         entry.known.insert(normalizedWord(word));
     m_loader.start([this, language, names = dictionaryNames(language), folders = m_folders] {
@@ -222,15 +225,21 @@ std::optional<QString> SpellChecker::addPersonalWord(int language, const QString
 {
     if (status(language) == Status::NotChecked)
         return std::nullopt;
+    load(language); // reads the word list, which may not take words
     Language &entry = m_languages[language];
     ignore(language, word);
     if (entry.personal.contains(word))
         return std::nullopt;
-    QStringList words = PersonalWords::load(stemOf(language));
-    if (!words.contains(word))
-        words.append(word);
-    entry.personal = words;
-    return PersonalWords::save(stemOf(language), words);
+    entry.personal.append(word);
+    // A list that cannot take words (no data folder, a file too large to read) stays as
+    // it is; the user hears of it once, and the words count as right for the run.
+    if (entry.listProblem) {
+        if (std::exchange(entry.listProblemTold, true))
+            return std::nullopt;
+        return *entry.listProblem
+               + QString::fromUtf8("\n本次运行中仍视为正确(The words you add count as right until the program ends.)");
+    }
+    return PersonalWords::append(stemOf(language), word);
 }
 
 void SpellChecker::ignore(int language, const QString &word)

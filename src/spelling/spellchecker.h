@@ -64,8 +64,10 @@ public:
 
     /// Words that count as right for this run: the words of the loaded question libraries.
     void addKnownWords(int language, const QStringList &words);
-    /// Adds a word to the user's word list of the language, which is kept between runs.
-    /// The reason of a failure to save it, or nothing.
+    /// Adds a word to the user's word list of the language, which is kept between runs;
+    /// it counts as right for this run in any case. The reason of a failure to save it,
+    /// or nothing; a list that cannot take words (no data folder, a file too large) is
+    /// reported on the first word only.
     std::optional<QString> addPersonalWord(int language, const QString &word);
     /// The word counts as right until the program ends.
     void ignore(int language, const QString &word);
@@ -82,8 +84,10 @@ private:
         Status status = Status::Unloaded;
         int loads = 0;
         std::shared_ptr<const Dictionaries> dictionaries;
-        QSet<QString> known;           // normalized
-        QStringList personal;          // as the user added them
+        QSet<QString> known;                // normalized
+        QStringList personal;               // as the user added them
+        std::optional<QString> listProblem; // why the word list file takes no words
+        bool listProblemTold = false;
         QHash<QString, bool> verdicts; // word -> misspelled
     };
 

@@ -13,12 +13,16 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <limits>
 
 BlankEdit::BlankEdit(SpellChecker &spelling, QWidget *parent)
     : QLineEdit(parent)
     , m_spelling(spelling)
 {
     setFormColor(this, QPalette::Base, Colors::clWhite);
+    // A blank takes any length, as the custom template does: Qt's default would cut a
+    // long paste at 32767 characters without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_marked = markUnencodable(this, m_charset, text);
         markMisspelled();

@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class CheckPanelTest : public WindowsFixture
@@ -32,13 +34,16 @@ protected:
                      {"Test-FR", "Question 1 Quel est le but ?",
                       "Choice 1 Afin de ... , nous proposons une m\u00E9thode .", "Question 2 Mots-cl\u00E9s",
                       "Choice 1 ..."});
-        writeFile(QStringLiteral("set/targets.cfg"), "french 10 2\n");
+        writeFile(QStringLiteral("set/targets.cfg"), targetsFile());
         createWindows();
         showMainWindow();
         chooseLanguages(Language::French);
         m_panel = MainForm->checkPanel();
         m_editor = MainForm->editor();
     }
+
+    /// The set's targets file: 2 to 10 words of French.
+    virtual const char *targetsFile() const { return "french 10 2\n"; }
 
     QListWidgetItem *findingItem(const QString &start) const
     {
@@ -96,6 +101,60 @@ TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
     EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
     EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 13/2\u201310 words"));
     EXPECT_NE(findingItem(QStringLiteral("length: 13 words, target 2\u201310")), nullptr);
+}
+
+class BadTargetsFile : public CheckPanelTest
+{
+protected:
+    const char *targetsFile() const override { return "french 10 2\nfrench 12\nklingon 5\n"; }
+};
+
+TEST_F(BadTargetsFile, LinesThatCannotBeReadAreListedOnceAfterTheFindings)
+{
+    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    m_editor->textCursor().insertText(QStringLiteral("x")); // a recheck lists nothing twice
+    QStringList notes;
+    for (int i = 0; i < m_panel->list()->count(); ++i)
+        if (m_panel->list()->item(i)->text().startsWith(QStringLiteral("targets.cfg:")))
+            notes += m_panel->list()->item(i)->text();
+    EXPECT_EQ(notes, (QStringList{QStringLiteral("targets.cfg:2: \"french\" has a target already"),
+                                  QStringLiteral("targets.cfg:3: unknown language \"klingon\"")}));
+    EXPECT_TRUE(
+        m_panel->list()->item(m_panel->list()->count() - 1)->text().startsWith(QStringLiteral("targets.cfg:3")));
+}
+
+TEST_F(CheckPanelTest, ALongListIsUpdatedInPlace)
+{
+    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    QListWidget *list = m_panel->list();
+    ASSERT_GT(list->count(), 1);
+    QListWidgetItem *first = list->item(0);
+    const QString firstText = first->text();
+    QTextCursor cursor(m_editor->document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral(" y"));
+    // The item that shows the same finding is the same item, not a new one.
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->item(0), first);
+    EXPECT_EQ(first->text(), firstText);
+}
+
+TEST_F(CheckPanelTest, ThousandsOfFindingsOfAKindAreCountedNotListed)
+{
+    writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    QTextCursor cursor(m_editor->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral(" mot").repeated(5'001)); // 5000 repeats
+    int repeats = 0;
+    for (int i = 0; i < m_panel->list()->count(); ++i)
+        repeats += m_panel->list()->item(i)->text().contains(QStringLiteral("a word repeated"));
+    EXPECT_EQ(repeats, 200);
+    EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 repeat: 4800 more not listed")), nullptr);
+    EXPECT_LT(m_panel->list()->count(), 300);
+    // The check itself still has them all.
+    EXPECT_EQ(std::count_if(m_panel->report().findings.cbegin(), m_panel->report().findings.cend(),
+                            [](const CheckFinding &f) { return f.kind == FindingKind::Repeat; }),
+              5000);
 }
 
 TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)

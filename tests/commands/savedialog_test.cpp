@@ -6,9 +6,12 @@
 #include "commands/commandsfixture.h"
 #include "commands/fulldisk.h"
 #include "data/customtemplate.h"
+#include "platform/core/filename.h"
 #include "support/filesizelimit.h"
 
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -171,6 +174,40 @@ TEST_P(SaveCommands, FailureInAFolderThatDoesNotExistIsReported)
     EXPECT_TRUE(errors()[0].contains(QDir::toNativeSeparators(fileName)));
     EXPECT_FALSE(QFile::exists(fileName));
     expectUnsavedAsBefore();
+}
+
+TEST_P(SaveCommands, AFifoOrALinkToOneIsRefusedAndStaysAFifo)
+{
+    const QString fifo = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = path(QStringLiteral("link.") + QString::fromLatin1(GetParam().suffix));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &name : {fifo, link}) {
+        m_dialogs.clearCalls();
+        m_dialogs.queueSave(name);
+        m_dialogs.queueConfirm(QMessageBox::Yes);
+        run();
+        ASSERT_EQ(errors().size(), 1) << name.toStdString();
+        EXPECT_TRUE(errors()[0].contains(QString::fromUtf8("不是普通文件(Not a regular file): ") + name))
+            << errors()[0].toStdString();
+        EXPECT_EQ(fileKind(name), FileKind::Pipe);
+        expectUnsavedAsBefore();
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_P(SaveCommands, ALinkToAFileHasItsTargetReplacedAndStaysALink)
+{
+    const QString target = path(QStringLiteral("target.") + QString::fromLatin1(GetParam().suffix));
+    const QString link = path(QStringLiteral("link.") + QString::fromLatin1(GetParam().suffix));
+    writeFile(QStringLiteral("target.") + QString::fromLatin1(GetParam().suffix), "old");
+    ASSERT_TRUE(QFile::link(target, link));
+    m_dialogs.queueSave(link);
+    m_dialogs.queueConfirm(QMessageBox::Yes);
+    run();
+    EXPECT_EQ(errors(), QStringList());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(readBytes(QFileInfo(target).fileName()), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SaveCommands, testing::Values(SaveAs, SaveTemplate),

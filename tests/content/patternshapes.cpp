@@ -3,7 +3,7 @@
 
 #include "data/languagetable.h"
 #include "data/pattern.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "check/stylerules.h"
 #include "check/stylesheet.h"
 #include "data/languagetable.h"
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 
 #include <gtest/gtest.h>
 

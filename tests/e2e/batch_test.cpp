@@ -8,6 +8,7 @@
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/core/codepage.h"
+#include "platform/core/filename.h"
 #include "platform/widgets/richlineeditor.h"
 #include "wizard/generator.h"
 
@@ -17,6 +18,9 @@
 #include <QTest>
 
 #include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,20 @@ protected:
         while (it.hasNext()) {
             QFile file(it.next());
             found[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return found;
+    }
+
+    /// What every name below the start directory that is not a regular file stands for.
+    std::map<QString, FileKind> nonFiles() const
+    {
+        std::map<QString, FileKind> found;
+        QDirIterator it(m_startDir.path(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            if (const FileKind kind = fileKind(name); kind != FileKind::Regular)
+                found[name] = kind;
         }
         return found;
     }
@@ -146,6 +164,47 @@ TEST_F(BatchMode, HelpNamesTheBatchOptions)
         EXPECT_TRUE(run.output.contains(QString::fromLatin1(option))) << option;
 }
 
+TEST_F(BatchMode, AHalfMegabyteInsertionIsWrittenWhole)
+{
+    WorkingState answers;
+    initRecord(answers);
+    answers.records[1].choice = 1;
+    std::string insertion;
+    while (insertion.size() < 500'000)
+        insertion += "word ";
+    insertion += "end";
+    answers.priInsert[1] = insertion; // a hundred thousand repeated words to find
+    writeFile(QStringLiteral("long.ini"), writeCustomTemplate(answers));
+    const ProgramRun run = runBatch({{QStringLiteral("batch"), QStringLiteral("long.ini")},
+                                     {QStringLiteral("primary"), QStringLiteral("english")},
+                                     {QStringLiteral("secondary"), QString()},
+                                     {QStringLiteral("output"), QStringLiteral("long.txt")}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(readBytes(QStringLiteral("long.txt")).contains(QByteArray::fromStdString(insertion)));
+}
+
+TEST_F(BatchMode, NamesThatAreNotUtf8AreReadAndWrittenAsGiven)
+{
+    // Bytes of Windows-1252 in a UTF-8 system: legal names that Qt alone would not keep.
+    const QByteArray folder = QFile::encodeName(m_startDir.path()) + '/';
+    const QByteArray answers = folder + "r\xe9ponses-\xff.ini";
+    const QByteArray output = folder + "r\xe9sum\xe9.rtf";
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("answers.ini")), path(QStringLiteral("plain.ini"))));
+    ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("plain.ini"))).constData(), answers.constData()), 0);
+    // The arguments go through a shell, which hands the program their bytes unchanged.
+    const ProgramRun run
+        = runProgramInShell(QStringLiteral("exec \"$0\" --batch \"$(printf 'r\\351ponses-\\377.ini')\" --set article "
+                                           "--primary chinese --output \"$(printf 'r\\351sum\\351.rtf')\""),
+                            m_startDir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(fileKind(fileNameFromBytes(output)), FileKind::Regular);
+    // Nothing was written under a name of replacement characters.
+    EXPECT_EQ(QDir(m_startDir.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files).size(), 1);
+    // Qt, which would clean the folder up, cannot name them.
+    ::unlink(answers.constData());
+    ::unlink(output.constData());
+}
+
 struct BadRun
 {
     const char *name;
@@ -184,7 +243,12 @@ const BadRun BadRuns[] = {
      "Cannot open the question library",
      [](const QDir &dir) { ASSERT_TRUE(QFile::remove(dir.filePath(option("article/russian.lib")))); }},
     {"MissingAnswers", {{option("batch"), option("missing.ini")}}, "cannot read the answers file", nullptr},
-    {"AnswersAreAFolder", {{option("batch"), option("article")}}, "cannot read the answers file", nullptr},
+    {"AnswersAreAFolder", {{option("batch"), option("article")}}, "article: it is a folder", nullptr},
+    {"AnswersAreAFifo",
+     {{option("batch"), option("pipe.ini")}},
+     "pipe.ini: it is a FIFO (named pipe)",
+     [](const QDir &dir) { ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe.ini"))), 0600), 0); }},
+    {"AnswersAreADevice", {{option("batch"), option("/dev/zero")}}, "/dev/zero: it is a device", nullptr},
     {"AnswersHoldNoNumber",
      {{option("batch"), option("bad.ini")}},
      "malformed answers file",
@@ -210,6 +274,21 @@ const BadRun BadRuns[] = {
      {{option("output"), option("taken.txt")}},
      "taken.txt",
      [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(option("taken.txt"))); }},
+    {"OutputIsAFifo",
+     {{option("output"), option("pipe.rtf")}},
+     "(Not a regular file): ",
+     [](const QDir &dir) { ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe.rtf"))), 0600), 0); }},
+    {"OutputIsALinkToAFifo",
+     {{option("output"), option("link.rtf")}},
+     "link.rtf (a FIFO (named pipe))",
+     [](const QDir &dir) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(option("pipe"))), 0600), 0);
+         ASSERT_TRUE(QFile::link(dir.filePath(option("pipe")), dir.filePath(option("link.rtf"))));
+     }},
+    {"OutputIsALinkToADevice",
+     {{option("output"), option("null.txt")}},
+     "null.txt (a device)",
+     [](const QDir &dir) { ASSERT_TRUE(QFile::link(option("/dev/null"), dir.filePath(option("null.txt")))); }},
     {"OutputBelowAFile", {{option("output"), option("answers.ini/out.rtf")}}, "answers.ini", nullptr},
     {"NoOutputOption", {{option("output"), QString()}}, "--batch needs --output", nullptr},
     {"NoSetOption", {{option("set"), QString()}}, "--batch needs --set", nullptr},
@@ -226,6 +305,8 @@ TEST_P(BatchFailure, SaysWhyInOneLineAndWritesNothing)
     writeFile(QStringLiteral("out.rtf"), "old");
     const std::map<QString, QByteArray> before = files();
 
+    const std::map<QString, FileKind> kinds = nonFiles();
+
     const ProgramRun run = runBatch(bad.changes);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.startsWith(QStringLiteral("abstractix: "))) << run.errors.toStdString();
@@ -233,6 +314,7 @@ TEST_P(BatchFailure, SaysWhyInOneLineAndWritesNothing)
     EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QString::fromLatin1(bad.message))) << run.errors.toStdString();
     EXPECT_EQ(files(), before);
+    EXPECT_EQ(nonFiles(), kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BatchFailure, testing::ValuesIn(BadRuns),

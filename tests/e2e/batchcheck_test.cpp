@@ -19,6 +19,8 @@
 
 #include <initializer_list>
 
+#include <sys/stat.h>
+
 namespace {
 
 class BatchCheck : public testing::Test
@@ -89,6 +91,32 @@ TEST_F(BatchCheck, CheckPrintsTheFindingsWithoutAnOutputFile)
     EXPECT_EQ(result.output.toStdString(), Findings);
     EXPECT_EQ(result.errors, QString());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2) << "nothing written beside list.lst and answers.ini";
+}
+
+TEST_F(BatchCheck, CheckNamesTheTargetsLinesItCannotRead)
+{
+    write(QStringLiteral("set/targets.cfg"), "english 200\nklingon 10\n\x01\xff garbage\nfrench 20 30\nfrench 50\n");
+    const ProgramRun result = run({QStringLiteral("--check")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QStringList lines = result.output.split(u'\n');
+    ASSERT_GE(lines.size(), 4) << result.output.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("targets.cfg:2: unknown language \"klingon\""));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("targets.cfg:3: "))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("targets.cfg:4: the minimum 30 is above the maximum 20"));
+    EXPECT_EQ(lines[3], QStringLiteral("french: elision: \"de expliquer\" \u2192 \"d\u2019expliquer\""));
+    // The lines it could read still count.
+    EXPECT_TRUE(result.output.contains(QStringLiteral("french: length: 7 words (target at most 50)")))
+        << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("english: length: 5 words (target at most 200)")));
+}
+
+TEST_F(BatchCheck, ATargetsFileThatIsAFifoIsNeverOpened)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("set/targets.cfg"))).constData(), 0600), 0);
+    const ProgramRun result = run({QStringLiteral("--check")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.output.startsWith(QStringLiteral("targets.cfg:0: cannot read: it is a FIFO (named pipe)\n")))
+        << result.output.toStdString();
 }
 
 TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)

@@ -14,3 +14,7 @@ struct ProgramRun
 
 /// Runs the built program with `arguments` in `directory` and waits for it to end.
 ProgramRun runProgram(const QStringList &arguments, const QString &directory);
+
+/// Runs `script` with /bin/sh in `directory`, the built program as its "$0": for
+/// arguments that only a shell can give as bytes (names that are not UTF-8).
+ProgramRun runProgramInShell(const QString &script, const QString &directory);

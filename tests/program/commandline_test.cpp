@@ -2,6 +2,7 @@
 // The program's command line: --help and --version as usual, also without a display;
 // mistakes; Qt's own options; the start-up benchmark's switch.
 #include "e2e/programrun.h"
+#include "support/scopedvariable.h"
 
 #include <QTemporaryDir>
 
@@ -10,33 +11,6 @@
 #include <optional>
 
 namespace {
-
-/// Sets an environment variable (or removes it) for the programs started meanwhile.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, std::optional<QByteArray> value)
-        : m_name(name)
-        , m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        set(value);
-    }
-    ~ScopedVariable() { set(m_previous); }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    void set(const std::optional<QByteArray> &value)
-    {
-        if (value)
-            qputenv(m_name, *value);
-        else
-            qunsetenv(m_name);
-    }
-
-    const char *m_name;
-    std::optional<QByteArray> m_previous;
-};
 
 struct ArgumentsCase
 {

@@ -17,8 +17,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,6 +137,81 @@ TEST_F(ReadmeTest, MissingFileIsReportedAndThePreviousContentStays)
     open();
     EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size(), 1u);
     EXPECT_EQ(view()->toPlainText(), QStringLiteral("Shown once."));
+}
+
+/// `size` random bytes after `start`, the same on every run.
+std::string randomBytes(size_t size, std::string start = {})
+{
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> byte(0, 255);
+    start.reserve(start.size() + size);
+    while (start.size() < size)
+        start += char(byte(random));
+    return start;
+}
+
+struct BadReadme
+{
+    const char *name;
+    std::function<void(const QString &path)> make;
+    const char *message;
+};
+
+class BadReadmes : public ReadmeTest, public testing::WithParamInterface<BadReadme>
+{
+};
+
+TEST_P(BadReadmes, AreRefusedWithAMessageAndThePreviousContentStays)
+{
+    writeFile(QStringLiteral("readme.rtf"), R"({\rtf1 Shown before.})");
+    open();
+    Readme->close();
+    const QString path = m_startDir.filePath(QStringLiteral("readme.rtf"));
+    ASSERT_TRUE(QFile::remove(path));
+    GetParam().make(path);
+    open();
+    const auto errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.contains(QString::fromLatin1(GetParam().message))) << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.contains(QDir::toNativeSeparators(path))) << errors[0].text.toStdString();
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("Shown before."));
+}
+
+void writeBytes(const QString &path, const std::string &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadReadmes,
+    testing::Values(BadReadme{"ThreeMegabytesOfRandomBytes",
+                              [](const QString &path) { writeBytes(path, randomBytes(3'000'000)); }, "more than 2 MB"},
+                    BadReadme{"RandomBytes", [](const QString &path) { writeBytes(path, randomBytes(1'000'000)); },
+                              "no readable text"},
+                    BadReadme{"RandomBytesInRtf",
+                              [](const QString &path) { writeBytes(path, randomBytes(1'000'000, R"({\rtf1\ansi )")); },
+                              "no readable text"},
+                    BadReadme{
+                        "AFifo",
+                        [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+                        "It is a FIFO (named pipe), not a file"},
+                    BadReadme{"AFolder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                              "It is a folder, not a file"}),
+    [](const testing::TestParamInfo<BadReadme> &info) { return std::string(info.param.name); });
+
+TEST_F(ReadmeTest, AReadmeOfAMegabyteOpensWhole)
+{
+    std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}}\f0\fs20 )";
+    for (int i = 0; rtf.size() < 1'000'000; ++i)
+        rtf += "Paragraph " + std::to_string(i) + R"( of the guide, \b with\b0  some words.\par )";
+    rtf += '}';
+    writeFile(QStringLiteral("readme.rtf"), rtf);
+    open();
+    EXPECT_TRUE(m_dialogs.calls().empty());
+    EXPECT_GT(view()->document()->blockCount(), 10'000);
+    EXPECT_TRUE(view()->document()->lastBlock().previous().text().endsWith(QStringLiteral("some words.")));
 }
 
 TEST_F(ReadmeTest, LooksLikeTheViewer)

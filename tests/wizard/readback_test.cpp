@@ -124,6 +124,23 @@ TEST_F(ReadBackTest, PastedLinesBecomeOneLineOfTheSentence)
     EXPECT_EQ(state.priSentence[1], "one two.");
 }
 
+TEST_F(ReadBackTest, ALongPasteIsKeptWhole)
+{
+    showPattern(English, "... .");
+    BlankEdit *blank = pageBlanks()[0];
+    QString pasted;
+    while (pasted.size() < 100'000)
+        pasted += QStringLiteral("word%1 ").arg(pasted.size());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(blank, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(blank->text().size(), pasted.size());
+    click("btNext");
+    EXPECT_EQ(state.records[1].blanks[1], pasted.toStdString());
+    // Shown again whole when the user comes back.
+    click("btBack");
+    EXPECT_EQ(pageBlanks()[0]->text(), pasted);
+}
+
 TEST_F(ReadBackTest, ChineseBlankTakesChineseUnmarked)
 {
     showPattern(Chinese, gbk("…"));
