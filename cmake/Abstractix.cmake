@@ -26,10 +26,13 @@ function(abstractix_render_picture svg size png)
     DEPENDS render-icon ${svg} VERBATIM)
 endfunction()
 
-# abstractix_test(NAME SOURCES ... LIBS ... [QT]): one GoogleTest executable run by CTest.
-# QT tests get the shared main that creates the application object, and run offscreen.
+# abstractix_test(NAME SOURCES ... LIBS ... [QT] [SHARDS N]): one GoogleTest executable run by
+# CTest. QT tests get the shared main that creates the application object, and run offscreen.
+# A long program runs as N CTest entries, NAME-1ofN to NAME-NofN, each with every Nth case
+# (GoogleTest's sharding), so that ctest -j spreads it over the cores and no entry comes near
+# its timeout on a busy machine; ctest -R NAME still runs them all.
 function(abstractix_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   if(ARG_QT)
@@ -37,10 +40,19 @@ function(abstractix_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${ARG_LIBS})
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ABSTRACTIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};ABSTRACTIX_START_DIR=${ABSTRACTIX_START_DIR}"
-    TIMEOUT 300)
+  set(environment QT_QPA_PLATFORM=offscreen ABSTRACTIX_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+                  ABSTRACTIX_START_DIR=${ABSTRACTIX_START_DIR})
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}-${shard}of${ARG_SHARDS} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}-${shard}of${ARG_SHARDS} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}" TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # abstractix_check_links(TARGET): a test that TARGET, which reads and writes RTF on Qt Gui,
