@@ -133,7 +133,8 @@ private:
                     hit(numberStart(start), i + 1 - numberStart(start), QStringLiteral("percent"),
                         QStringLiteral("%1 between the number and %").arg(spacingName(m_sheet.percent)));
             }
-            if (m_sheet.unitSpacing != SignSpacing::Any && !at(i - 1).isLetter())
+            // Only where a number may end right before: the check runs on every change.
+            if (m_sheet.unitSpacing != SignSpacing::Any && (isAsciiDigit(at(i - 1)) || isGap(at(i - 1))))
                 unitAt(i);
         }
     }
