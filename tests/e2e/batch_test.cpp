@@ -76,6 +76,8 @@ protected:
         QDirIterator it(m_startDir.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
+            if (fileKind(file.fileName()) != FileKind::Regular)
+                continue; // a link to a FIFO: a read would wait for a writer
             found[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
         return found;

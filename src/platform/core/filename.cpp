@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -47,6 +48,14 @@ qsizetype validSequenceLength(QByteArrayView bytes)
     return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
+/// A run of valid UTF-8 as it stands: a byte order mark too is part of a name.
+QString decodeRun(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
 } // namespace
 
 QString fileNameFromBytes(QByteArrayView bytes)
@@ -60,11 +69,11 @@ QString fileNameFromBytes(QByteArrayView bytes)
             at += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.sliced(runStart, at - runStart));
+        name += decodeRun(bytes.sliced(runStart, at - runStart));
         name += QChar(char16_t(EscapeBase + uchar(bytes[at])));
         runStart = ++at;
     }
-    name += QString::fromUtf8(bytes.sliced(runStart));
+    name += decodeRun(bytes.sliced(runStart));
     return name;
 }
 
