@@ -2,61 +2,15 @@
 #include "app/abstractlines.h"
 
 #include "check/tidy.h"
-#include "platform/runformat.h"
-#include "platform/runlanguage.h"
+#include "platform/abstractwalk.h"
 
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-namespace {
-
-// The language of the abstract whose character set is `charset`, the primary one first.
-int languageOfCharset(int charset, const WorkingState &s)
-{
-    if (s.priLang >= 0 && s.priLang < LanguageCount && LanguageTable[s.priLang].charset == charset)
-        return s.priLang;
-    if (s.bilingual && s.secLang >= 0 && s.secLang < LanguageCount && LanguageTable[s.secLang].charset == charset)
-        return s.secLang;
-    for (int row = 0; row < LanguageCount; ++row)
-        if (LanguageTable[row].charset == charset)
-            return row;
-    return -1;
-}
-
-int languageOfFormat(const QTextCharFormat &format, const WorkingState &s)
-{
-    const int language = RunLanguage::of(format);
-    return language >= 0 ? language : languageOfCharset(RunFormat::charsetOf(format), s);
-}
-
-// The language of a line's first run with text, else that of the line's own format.
-int languageOfBlock(const QTextBlock &block, const WorkingState &s)
-{
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (!it.fragment().text().trimmed().isEmpty())
-            return languageOfFormat(it.fragment().charFormat(), s);
-    return languageOfFormat(block.charFormat(), s);
-}
-
-} // namespace
-
-QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingState &s)
-{
-    QList<AbstractLine> lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString text = block.text();
-        // A line break inside a line (Shift+Enter) separates like a space.
-        text.replace(QChar::LineSeparator, u' ');
-        lines += AbstractLine{languageOfBlock(block, s), block.position(), text};
-    }
-    return lines;
-}
 
 CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
                           const WorkingState &s)
 {
-    CheckReport report = checkAbstract(abstractLines(document, s), targets);
+    CheckReport report = checkAbstract(walkAbstract(document, s), targets);
     report.findings += answers;
     orderByLanguage(report.findings, report.lengths);
     return report;

@@ -6,12 +6,8 @@
 
 class QTextDocument;
 
-/// The lines of the abstract in `document`, each with the language of its runs. A line
-/// whose runs hold no language (text from before the abstract was written, or pasted)
-/// takes the language of `s` whose character set its runs have.
-QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingState &s = state);
-
-/// The whole check of the abstract in `document`: its text against `targets`, with
+/// The whole check of the abstract in `document`, walked as walkAbstract does with the
+/// languages of `s`: its text against `targets`, with
 /// `answers` (the findings from the answers) put under their languages.
 CheckReport checkDocument(const QTextDocument &document, const Targets &targets, const QList<CheckFinding> &answers,
                           const WorkingState &s = state);

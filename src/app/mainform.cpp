@@ -14,6 +14,7 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
+#include "export/documenttypes.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/colors.h"
@@ -101,7 +102,7 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
     SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
-    SaveDlg.filter = abstractFilter();
+    SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
     m_ui->Editor->installEventFilter(this);
@@ -469,7 +470,7 @@ void TMainForm::Saveas1Click()
 {
     offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
-    if (!fileName || !reportSave(*fileName, saveAbstract(*m_ui->Editor->document(), *fileName)))
+    if (!fileName || !reportSave(*fileName, saveDocument(*m_ui->Editor->document(), *fileName)))
         return;
     state.saved = true;
     setStatusText(QString::fromUtf8("文件已经保存。| File saved."));

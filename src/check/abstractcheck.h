@@ -3,17 +3,10 @@
 
 #include "check/finding.h"
 #include "check/targets.h"
+#include "platform/abstractline.h"
 
 #include <QList>
 #include <QString>
-
-/// One line of the abstract as the editor holds it.
-struct AbstractLine
-{
-    int language = -1; ///< row of the language table, -1 when unknown (the line is passed over)
-    int position = 0;  ///< where the line starts in the editor
-    QString text;
-};
 
 /// The length of one language's paragraph against its target.
 struct LanguageLength
@@ -37,12 +30,8 @@ struct CheckReport
 /// language.
 CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets);
 
-/// Whether `text` is the key-words line of `language`: it opens with the language's
-/// key-words label (its colon and the space after it aside).
-bool isKeywordsLine(int language, QStringView text);
-
-/// The key words after the label of a key-words line, split at ; ； , ， and 、.
-QStringList keywordsOf(int language, QStringView text);
+/// The key words of a key-words line, after its label, split at ; ； , ， and 、.
+QStringList keywordsOf(const AbstractLine &line);
 
 /// `findings` ordered language by language as the lengths of `report` are, each language's
 /// own order kept; languages without a length go last.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/spellchecker.h"
 
-#include "data/languagetable.h"
+#include "platform/languagenames.h"
 #include "spelling/personalwords.h"
 
 #include <nuspell/dictionary.hxx>
@@ -10,12 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QString stemOf(int language)
-{
-    const std::string_view stem = LanguageTable[language].fileStem;
-    return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
-}
 
 // For each dictionary, the first of its names that is installed in the folders.
 std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>>
@@ -70,38 +64,29 @@ SpellChecker::~SpellChecker()
 
 QList<QStringList> SpellChecker::dictionaryNames(int language)
 {
-    switch (language) {
-    case 1:
-        return {{QStringLiteral("en_US")}, {QStringLiteral("en_GB")}};
-    case 2:
-        return {{QStringLiteral("fr_FR"), QStringLiteral("fr")}};
-    case 3:
-        return {{QStringLiteral("de_DE")}};
-    case 5:
-        return {{QStringLiteral("ru_RU")}};
-    case 6:
-        return {{QStringLiteral("es_ES")}};
-    default:
-        return {};
+    QList<QStringList> dictionaries;
+    if (!isLanguage(language))
+        return dictionaries;
+    for (const DictionaryNames &names : LanguageTable[language].dictionaries) {
+        QStringList alternatives;
+        for (std::string_view name : names)
+            if (!name.empty())
+                alternatives += tableText(name);
+        if (!alternatives.isEmpty())
+            dictionaries += alternatives;
     }
+    return dictionaries;
 }
 
 QStringList SpellChecker::dictionaryPackages(int language)
 {
-    switch (language) {
-    case 1:
-        return {QStringLiteral("hunspell-en-us"), QStringLiteral("hunspell-en-gb")};
-    case 2:
-        return {QStringLiteral("hunspell-fr")};
-    case 3:
-        return {QStringLiteral("hunspell-de-de")};
-    case 5:
-        return {QStringLiteral("hunspell-ru")};
-    case 6:
-        return {QStringLiteral("hunspell-es")};
-    default:
-        return {};
-    }
+    QStringList packages;
+    if (!isLanguage(language))
+        return packages;
+    for (std::string_view package : LanguageTable[language].dictionaryPackages)
+        if (!package.empty())
+            packages += tableText(package);
+    return packages;
 }
 
 SpellChecker::Status SpellChecker::status(int language) const
@@ -115,7 +100,7 @@ void SpellChecker::load(int language)
         return;
     Language &entry = m_languages[language];
     entry.status = Status::Loading;
-    entry.personal = PersonalWords::load(stemOf(language));
+    entry.personal = PersonalWords::load(fileStemOf(language));
     for (const QString &word : std::as_const(entry.personal))
         entry.known.insert(normalizedWord(word));
     m_loader.start([this, language, names = dictionaryNames(language), folders = m_folders] {
@@ -220,11 +205,11 @@ std::optional<QString> SpellChecker::addPersonalWord(int language, const QString
     ignore(language, word);
     if (entry.personal.contains(word))
         return std::nullopt;
-    QStringList words = PersonalWords::load(stemOf(language));
+    QStringList words = PersonalWords::load(fileStemOf(language));
     if (!words.contains(word))
         words.append(word);
     entry.personal = words;
-    return PersonalWords::save(stemOf(language), words);
+    return PersonalWords::save(fileStemOf(language), words);
 }
 
 void SpellChecker::ignore(int language, const QString &word)

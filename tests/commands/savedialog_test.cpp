@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Save as and Save template have in common: a save dialog of each command's own, the
 // overwrite question, and a failed save that is reported and destroys nothing.
-#include "app/abstractexport.h"
+#include "export/documenttypes.h"
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
 #include "commands/fulldisk.h"
@@ -25,7 +25,7 @@ struct SaveCommand
     bool marksSaved; ///< Save as marks the abstract saved; Save template does not
 };
 
-const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", abstractFilter(), "doc", true};
+const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", documentFilter(), "doc", true};
 const SaveCommand SaveTemplate{
     "SaveTemplate", &TMainForm::N6Click, "answers.ini", QString::fromUtf8("ZAVRO自定义模板 (*.ini)"), "ini", false};
 
