@@ -98,7 +98,7 @@ void CheckPanel::showFindings()
                          .arg(languageName(kind.key().first), kindName(kind.key().second))
                          .arg(kind.value() - MaxShownOfAKind),
                      -1, 0, QString());
-    for (const QStringList *notes : {&m_checker.targetsNotes(), &m_notes})
+    for (const QStringList *notes : {&m_checker.targetsNotes(), static_cast<const QStringList *>(&m_notes)})
         for (const QString &note : *notes)
             showItem(note, -1, 0, QString());
     while (m_list->count() > row)
