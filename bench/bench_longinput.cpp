@@ -2,11 +2,12 @@
 // Long input: the rewrite of the abstract and its check with an insertion of 10 k, 100 k
 // and 1 M characters, English and Chinese. The time should grow with the length, no faster.
 #include "app/abstractlines.h"
-#include "check/answercheck.h"
+#include "check/abstractchecker.h"
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/core/codepage.h"
 #include "platform/widgets/richlineeditor.h"
+#include "spelling/spellchecker.h"
 #include "wizard/article.h"
 #include "wizard/generator.h"
 
@@ -80,10 +81,10 @@ void BM_CheckLongInsertion(benchmark::State &bench, int language)
     prepare(language, size_t(bench.range(0)));
     RichLineEditor editor;
     renderArticle(editor);
-    const QList<CheckFinding> answers = answerFindings(state);
-    const Targets targets = paperTargets();
+    AbstractChecker checker;
+    checkDocument(checker, *editor.document()); // the answers' findings and the targets, once
     for (auto _ : bench)
-        benchmark::DoNotOptimize(checkDocument(*editor.document(), targets, answers));
+        benchmark::DoNotOptimize(checkDocument(checker, *editor.document()));
     bench.SetBytesProcessed(int64_t(bench.iterations()) * bench.range(0));
 }
 
@@ -96,7 +97,7 @@ void BM_QuestionWithLongSample(benchmark::State &bench)
     RichLineEditor editor;
     QComboBox primary;
     QComboBox secondary;
-    TGenerator wizard;
+    TGenerator wizard(SpellChecker::instance());
     wizard.setMainWindowControls(&editor, &primary, &secondary);
     state.qNo = 1;
     wizard.show();
