@@ -103,9 +103,9 @@ TEST_F(BatchCheck, CheckNamesTheTargetsLinesItCannotRead)
     EXPECT_EQ(lines[0], QStringLiteral("targets.cfg:2: unknown language \"klingon\""));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("targets.cfg:3: "))) << lines[1].toStdString();
     EXPECT_EQ(lines[2], QStringLiteral("targets.cfg:4: the minimum 30 is above the maximum 20"));
-    EXPECT_EQ(lines[3], QStringLiteral("french: elision: \"de expliquer\" \u2192 \"d\u2019expliquer\""));
+    EXPECT_EQ(lines[3], QStringLiteral("french: elision: \"que il\" \u2192 \"qu\u2019il\""));
     // The lines it could read still count.
-    EXPECT_TRUE(result.output.contains(QStringLiteral("french: length: 7 words (target at most 50)")))
+    EXPECT_TRUE(result.output.contains(QStringLiteral("french: length: 8 words (target at most 50)")))
         << result.output.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("english: length: 5 words (target at most 200)")));
 }
