@@ -168,6 +168,13 @@ TEST_F(BatchMode, HelpNamesTheBatchOptions)
 
 TEST_F(BatchMode, AHalfMegabyteInsertionIsWrittenWhole)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Checking half a megabyte sixteen times takes minutes under the sanitizers, as the
+    // other long runs over the shipped sets do: the normal build runs it.
+    GTEST_SKIP() << "long under the sanitizers";
+#endif
+#endif
     WorkingState answers;
     initRecord(answers);
     answers.records[1].choice = 1;
