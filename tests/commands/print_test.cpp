@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <cmath>
@@ -64,8 +65,12 @@ class PrintedPages : public CommandsFixture, public testing::WithParamInterface<
 
 TEST_P(PrintedPages, CoverTheWholeAbstract)
 {
+    // One edit, so that the live check runs once and not once a line.
+    QTextCursor edit(MainForm->editor()->document());
+    edit.beginEditBlock();
     for (int n = 1; n <= GetParam(); ++n)
         MainForm->editor()->addLine("Line " + std::to_string(n) + " of the abstract.");
+    edit.endEditBlock();
     state.saved = true;
     MainForm->setStatusText(QString());
     const QString pdf = path(QStringLiteral("abstract.pdf"));
