@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +33,7 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     , m_editor(editor)
     , m_list(new QListWidget)
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
+    , m_recheckTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("checkPanel"));
     auto *contents = new QWidget;
@@ -50,7 +52,12 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     connect(m_list, &QListWidget::itemClicked, this, &CheckPanel::selectFinding);
     connect(m_list, &QListWidget::itemActivated, this, &CheckPanel::selectFinding);
     connect(m_tidyButton, &QPushButton::clicked, this, &CheckPanel::tidy);
-    connect(m_editor->document(), &QTextDocument::contentsChanged, this, &CheckPanel::recheck);
+    // A check of a long abstract takes a while, and a rewrite by the wizard changes the
+    // text once a line: one check after the last change of a burst is enough.
+    m_recheckTimer->setSingleShot(true);
+    m_recheckTimer->setInterval(0);
+    connect(m_recheckTimer, &QTimer::timeout, this, &CheckPanel::recheck);
+    connect(m_editor->document(), &QTextDocument::contentsChanged, this, &CheckPanel::scheduleRecheck);
     recheck();
 }
 
@@ -60,8 +67,16 @@ void CheckPanel::showPanel()
     raise();
 }
 
+void CheckPanel::scheduleRecheck()
+{
+    m_stale = true;
+    m_recheckTimer->start();
+}
+
 void CheckPanel::recheck()
 {
+    m_recheckTimer->stop();
+    m_stale = false;
     checkDocument(m_checker, *m_editor->document());
     showFindings();
     m_tidyButton->setEnabled(canTidy());
@@ -150,5 +165,7 @@ void CheckPanel::selectFinding(QListWidgetItem *item)
 
 void CheckPanel::tidy()
 {
+    if (m_stale) // the fixes must be those of the text as it stands
+        recheck();
     tidyDocument(m_checker, *m_editor->document());
 }

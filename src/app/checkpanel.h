@@ -8,22 +8,27 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 class RichLineEditor;
 
 /// The check of the abstract beside the editor: the findings of every language, checked
-/// again on every change of the text, a click on one selecting its text; Tidy applies the
-/// fixes that are always right as one undo step. The window that docks it gives it its
+/// again once the text has changed (once for a burst of changes, such as the wizard's
+/// rewrite of the abstract line by line), a click on one selecting its text; Tidy applies
+/// the fixes that are always right as one undo step. The window that docks it gives it its
 /// commands and shows its lengths.
 class CheckPanel final : public QDockWidget
 {
     Q_OBJECT
 
 public:
-    /// Checks the abstract in `editor` now and on every change of its text.
+    /// Checks the abstract in `editor` now, and again when control returns to the event
+    /// loop after its text has changed.
     explicit CheckPanel(RichLineEditor *editor, QWidget *parent = nullptr);
 
-    /// The last check.
+    /// The last check; recheck() brings it up to date at once.
     const CheckReport &report() const { return m_checker.report(); }
+    /// Whether the text has changed since the last check, which is then due.
+    bool checkPending() const { return m_stale; }
     /// Whether tidy would change the abstract as it was last checked.
     bool canTidy() const;
     /// Each language's length against its target: "中文 268/200–300 字 · English 231/249 words".
@@ -34,9 +39,9 @@ public:
 public slots:
     /// Shows the panel and brings it to the front.
     void showPanel();
-    /// Checks the abstract again and shows the result.
+    /// Checks the abstract again now and shows the result.
     void recheck();
-    /// Applies the always-right fixes as one undo step.
+    /// Applies the always-right fixes of the text as it stands as one undo step.
     void tidy();
     /// Says, from now on, that a language is not spell checked because no dictionary of
     /// it is installed.
@@ -47,6 +52,7 @@ signals:
     void checked();
 
 private:
+    void scheduleRecheck();
     void selectFinding(QListWidgetItem *item);
     void showFindings();
 
@@ -54,5 +60,7 @@ private:
     QListWidget *m_list;
     QPushButton *m_tidyButton;
     AbstractChecker m_checker;
+    QTimer *m_recheckTimer;
+    bool m_stale = false; ///< the text has changed since the last check
     QStringList m_notes;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -53,6 +54,12 @@ protected:
         return nullptr;
     }
 
+    /// Waits for the check of the text as it now stands.
+    void waitForCheck() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_panel->checkPending(); }));
+    }
+
     QString firstLine() const { return m_editor->document()->firstBlock().text(); }
 
     CheckPanel *m_panel = nullptr;
@@ -66,6 +73,7 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
     // The joining elides the pattern's "de"; what the user typed is the user's.
     writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
     ASSERT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer que il, nous proposons une m\u00E9thode."));
+    waitForCheck();
 
     QListWidgetItem *item = findingItem(QString::fromUtf8("elision: \"que il\" \u2192 \"qu\u2019il\""));
     ASSERT_NE(item, nullptr);
@@ -78,16 +86,19 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
     // Tidy: the elision; the wording stays.
     QTest::mouseClick(controlOf<QPushButton>(m_panel, "tidyButton"), Qt::LeftButton);
     EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer qu\u2019il, nous proposons une m\u00E9thode."));
+    waitForCheck();
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
 
     controlOf<QAction>(MainForm, "Undo1")->trigger();
     EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer que il, nous proposons une m\u00E9thode."));
+    waitForCheck();
     EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
 }
 
 TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
 {
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
     // The set's targets file asks for 2 to 10 words; the paragraph has 7.
     auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
@@ -98,9 +109,38 @@ TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
     m_editor->setTextCursor(cursor);
     m_editor->setFocus();
     QTest::keyClicks(m_editor, QStringLiteral("Je ai un ordinateur de plus"));
+    waitForCheck();
     EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
     EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 13/2\u201310 words"));
     EXPECT_NE(findingItem(QStringLiteral("length: 13 words, target 2\u201310")), nullptr);
+}
+
+TEST_F(CheckPanelTest, ABurstOfChangesIsCheckedOnceAfterIt)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
+    QSignalSpy checks(m_panel, &CheckPanel::checked);
+    // Line by line, as the wizard writes the abstract: each line is a change of its own.
+    QTextCursor cursor(m_editor->document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    for (int line = 0; line < 50; ++line)
+        cursor.insertText(QStringLiteral("\nJe ai vu la ligne."));
+    EXPECT_TRUE(checks.isEmpty());
+    waitForCheck();
+    EXPECT_EQ(checks.size(), 1);
+    EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
+}
+
+TEST_F(CheckPanelTest, TidyAtOnceAfterAChangeFixesTheTextAsItStands)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
+    QTextCursor cursor(m_editor->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral(" Je ai vu."));
+    ASSERT_TRUE(m_panel->checkPending());
+    m_panel->tidy(); // before the check of the change has run
+    EXPECT_TRUE(firstLine().endsWith(QString::fromUtf8(" J\u2019ai vu."))) << firstLine().toStdString();
 }
 
 class BadTargetsFile : public CheckPanelTest
@@ -113,6 +153,7 @@ TEST_F(BadTargetsFile, LinesThatCannotBeReadAreListedOnceAfterTheFindings)
 {
     writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
     m_editor->textCursor().insertText(QStringLiteral("x")); // a recheck lists nothing twice
+    waitForCheck();
     QStringList notes;
     for (int i = 0; i < m_panel->list()->count(); ++i)
         if (m_panel->list()->item(i)->text().startsWith(QStringLiteral("targets.cfg:")))
@@ -126,6 +167,7 @@ TEST_F(BadTargetsFile, LinesThatCannotBeReadAreListedOnceAfterTheFindings)
 TEST_F(CheckPanelTest, ALongListIsUpdatedInPlace)
 {
     writeAbstract({{QStringLiteral("expliquer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
     QListWidget *list = m_panel->list();
     ASSERT_GT(list->count(), 1);
     QListWidgetItem *first = list->item(0);
@@ -133,6 +175,7 @@ TEST_F(CheckPanelTest, ALongListIsUpdatedInPlace)
     QTextCursor cursor(m_editor->document()->lastBlock());
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertText(QStringLiteral(" y"));
+    waitForCheck();
     // The item that shows the same finding is the same item, not a new one.
     ASSERT_GT(list->count(), 0);
     EXPECT_EQ(list->item(0), first);
@@ -145,6 +188,7 @@ TEST_F(CheckPanelTest, ThousandsOfFindingsOfAKindAreCountedNotListed)
     QTextCursor cursor(m_editor->document()->firstBlock());
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertText(QStringLiteral(" mot").repeated(5'001)); // 5000 repeats
+    waitForCheck();
     int repeats = 0;
     for (int i = 0; i < m_panel->list()->count(); ++i)
         repeats += m_panel->list()->item(i)->text().contains(QStringLiteral("a word repeated"));
@@ -160,11 +204,14 @@ TEST_F(CheckPanelTest, ThousandsOfFindingsOfAKindAreCountedNotListed)
 TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)
 {
     writeAbstract({{QString()}, {QStringLiteral("a")}});
+    waitForCheck();
     EXPECT_NE(findingItem(QString::fromUtf8("blank: question 1 \"Quel est le but ?\": blank 1 left empty")), nullptr);
     EXPECT_NE(findingItem(QStringLiteral("keywords: 1 key word, 3 to 8 expected")), nullptr);
     m_editor->textCursor().insertText(QStringLiteral("x"));
+    waitForCheck();
     EXPECT_NE(findingItem(QStringLiteral("blank: question 1")), nullptr);
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    waitForCheck();
     EXPECT_EQ(findingItem(QStringLiteral("blank: question 1")), nullptr);
     EXPECT_EQ(findingItem(QStringLiteral("keywords")), nullptr);
 }
@@ -177,6 +224,7 @@ TEST_F(CheckPanelTest, TextWithoutALanguageTakesTheAbstractsLanguageOfItsCharact
     QTextCharFormat bare;
     RunFormat::setCharsetOf(bare, ANSI_CHARSET);
     QTextCursor(m_editor->document()).insertText(QStringLiteral("Je ai vu"), bare);
+    waitForCheck();
     EXPECT_NE(findingItem(QString::fromUtf8("Fran\u00E7ais \u00B7 elision: \"Je ai\"")), nullptr);
 }
 
@@ -195,6 +243,7 @@ TEST_F(CheckPanelTest, AMissingDictionaryIsSaidOnceAndChangesNothingElse)
     EXPECT_EQ(MainForm->statusText(), status);
     // Typing checks the abstract again; the note stays, once.
     QTest::keyClicks(m_editor, QStringLiteral("Texte"));
+    waitForCheck();
     EXPECT_EQ(m_panel->list()->findItems(QStringLiteral("no dictionary"), Qt::MatchContains).size(), 1);
 }
 
