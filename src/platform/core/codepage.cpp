@@ -4,6 +4,7 @@
 #include "data/languagetable.h"
 #include "platform/core/gb2312table.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -90,23 +91,40 @@ QString decode(const char *codec, QByteArrayView bytes)
     return text + end;
 }
 
+namespace {
+
+bool isPlainAscii(const QString &text)
+{
+    // 0x1A is left to the converter, which reports it.
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80 && ch.unicode() != 0x1A; });
+}
+
+/// `text` in the code page when it holds every character, in one pass of the converter.
+std::optional<QByteArray> encodeWhole(int charset, const QString &text)
+{
+    QStringEncoder &whole = converterFor<QStringEncoder>(name(charset));
+    QByteArray bytes = whole.encode(text);
+    if (whole.hasError() || bytes.contains('\x1A'))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 Encoded fromUnicode(int charset, const QString &text)
 {
     Encoded result;
-    // ASCII, too, needs no converter; 0x1A is left to the converter, which reports it.
-    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80 && ch.unicode() != 0x1A; })) {
+    // ASCII, too, needs no converter.
+    if (isPlainAscii(text)) {
         result.bytes = text.toLatin1().toStdString();
         return result;
     }
-    {
-        QStringEncoder &whole = converterFor<QStringEncoder>(name(charset));
-        const QByteArray bytes = whole.encode(text);
-        if (!whole.hasError() && !bytes.contains('\x1A')) {
-            result.bytes.assign(bytes.constData(), size_t(bytes.size()));
-            return result;
-        }
+    if (const std::optional<QByteArray> bytes = encodeWhole(charset, text)) {
+        result.bytes.assign(bytes->constData(), size_t(bytes->size()));
+        return result;
     }
     result.bytes.reserve(size_t(text.size()));
+    QSet<QStringView> listed; // the characters in result.unencodable, found at once
     // Character by character, since the converter marks what it cannot hold with the
     // byte 0x1A, which would end a text file.
     for (qsizetype i = 0; i < text.size();) {
@@ -116,8 +134,10 @@ Encoded fromUnicode(int charset, const QString &text)
         const QByteArray bytes = encoder.encode(ch);
         if (encoder.hasError() || bytes.isEmpty() || bytes.contains('\x1A')) {
             result.bytes += '?';
-            if (!result.unencodable.contains(ch))
+            if (!listed.contains(ch)) {
+                listed.insert(ch);
                 result.unencodable += ch;
+            }
         } else {
             result.bytes.append(bytes.constData(), size_t(bytes.size()));
         }
@@ -128,7 +148,9 @@ Encoded fromUnicode(int charset, const QString &text)
 
 bool canEncode(int charset, const QString &text)
 {
-    return fromUnicode(charset, text).ok();
+    // The answer needs no list of what the code page lacks, which for a long text of
+    // other scripts would take a converter for each character.
+    return isPlainAscii(text) || encodeWhole(charset, text).has_value();
 }
 
 } // namespace CodePage
