@@ -2,24 +2,26 @@
 #include "dialogs/readme.h"
 
 #include "data/state.h"
+#include "platform/core/filename.h"
+#include "platform/rtf/rtfreader.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/colors.h"
-#include "platform/core/filename.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/linespacing.h"
-#include "platform/rtf/rtfreader.h"
 #include "resources/resources.h"
 #include "ui_readme.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
+#include <variant>
 
 TReadme *Readme = nullptr;
 
@@ -39,9 +41,9 @@ bool looksBinary(QStringView text)
     return controls > 0 && controls * 100 > text.size();
 }
 
-/// Reads the readme into `document`; the reason why it cannot be shown, or nothing, in
-/// which case `document` is left as it was.
-std::optional<QString> loadReadme(const QString &path, QTextDocument &document)
+/// Reads the readme into a new document, its lines kept apart; or the reason why it
+/// cannot be shown.
+std::variant<std::unique_ptr<QTextDocument>, QString> loadReadme(const QString &path, const QFont &font)
 {
     const QString name = QDir::toNativeSeparators(path);
     const FileKind kind = fileKind(path);
@@ -54,15 +56,16 @@ std::optional<QString> loadReadme(const QString &path, QTextDocument &document)
         return QStringLiteral("The file \"%1\" is not shown: a readme of more than %2 MB is not one.")
             .arg(name)
             .arg(MaxReadmeSize / (1024 * 1024));
-    const QByteArray bytes = file.readAll();
-    // Read aside first: what is no text never reaches the viewer, whose layout of a
+    // Read aside, once: what is no text never reaches the viewer, whose layout of a
     // megabyte of stray characters in a hundred fallback faces would take minutes.
-    QTextDocument reading;
-    loadRtfOrPlainText(bytes, reading);
-    if (looksBinary(reading.toPlainText()))
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false); // the viewer is read-only
+    document->setDefaultFont(font);
+    loadRtfOrPlainText(file.readAll(), *document);
+    if (looksBinary(document->toPlainText()))
         return QStringLiteral("The file \"%1\" is not shown: it holds no readable text.").arg(name);
-    loadRtfOrPlainText(bytes, document);
-    return std::nullopt;
+    keepLinesApart(*document);
+    return document;
 }
 
 } // namespace
@@ -90,11 +93,19 @@ TReadme::~TReadme()
 void TReadme::FormShow()
 {
     const QString path = QFile::decodeName(QByteArray::fromStdString(state.startDir)) + QStringLiteral("/readme.rtf");
-    if (const std::optional<QString> problem = loadReadme(path, *m_ui->RichEdit1->document())) {
+    auto loaded = loadReadme(path, m_ui->RichEdit1->document()->defaultFont());
+    if (const QString *problem = std::get_if<QString>(&loaded)) {
         Application::showError(*problem);
         return;
     }
-    keepLinesApart(*m_ui->RichEdit1->document());
+    // The view takes the new document whole and lays out only what it shows, the rest a
+    // piece at a time while the program goes on.
+    QTextDocument *document = std::get<std::unique_ptr<QTextDocument>>(loaded).release();
+    document->setParent(m_ui->RichEdit1);
+    const QPointer<QTextDocument> previous = m_ui->RichEdit1->document();
+    m_ui->RichEdit1->setDocument(document);
+    if (previous && previous->parent() == m_ui->RichEdit1)
+        delete previous;
 }
 
 void TReadme::Close1Click()

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -106,6 +108,21 @@ TEST_F(ReadmeTest, ReadsTheFileAgainOnEveryOpeningOnly)
     EXPECT_FALSE(Readme->isVisible());
     open();
     EXPECT_EQ(view()->toPlainText(), QStringLiteral("Second edition."));
+}
+
+TEST_F(ReadmeTest, EachOpeningShowsANewDocumentInTheViewersFont)
+{
+    writeFile(QStringLiteral("readme.rtf"), "plain text");
+    open();
+    const QFont font = view()->font();
+    const QPointer<QTextDocument> first = view()->document();
+    EXPECT_EQ(first->defaultFont(), font);
+    Readme->close();
+    open();
+    EXPECT_NE(view()->document(), first);
+    EXPECT_TRUE(first.isNull()) << "the document of the last opening is kept";
+    EXPECT_EQ(view()->document()->defaultFont(), font);
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("plain text"));
 }
 
 TEST_F(ReadmeTest, ReadsFromTheStartDirectoryWhereverTheCurrentOneIs)
@@ -251,6 +268,9 @@ const std::string SongLines = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswi
                               R"(\pard{\f1\fs21 \'b1\'be\'cb\'b5\'c3\'f7\'c3\'bf\'d2\'bb\'bd\'da}\par)"
                               R"(\pard{\f1\fs21 \'d6\'d0\'ce\'c4\'d3\'a2\'ce\'c4}\par)"
                               R"(\pard{\f0\fs21 English after Chinese.}\par)"
+                              // Characters that Arial lacks, drawn in a fallback face.
+                              R"(\pard{\f0\fs21 Arial with \u20013?\u25991?\u12354? in another face.}\par)"
+                              R"(\pard{\f0\fs32 \u25776?\u28789? large}\par)"
                               R"(\pard{\f1\fs21 )"
                               +
                               [] {
@@ -269,6 +289,19 @@ TEST_F(ReadmeTest, LinesInTheSongFaceNeverOverlap)
     ASSERT_GE(lines.size(), 6u);
     for (size_t i = 1; i < lines.size(); ++i)
         EXPECT_LE(lines[i - 1].second, lines[i].first + 0.01) << "line " << i << " runs into line " << i + 1;
+}
+
+TEST_F(ReadmeTest, AGlyphWithAnAbsurdBoxMakesNoLineTaller)
+{
+    // No installed face draws Syriac; its stand-in glyphs report boxes a hundred thousand
+    // pixels below the baseline, which made every line of a long text that tall.
+    writeFile(QStringLiteral("readme.rtf"),
+              QString::fromUtf8("Syriac \u0710\u0712 in a line.\nAnd a line after it.\n").toStdString());
+    open();
+    const qreal fontHeight = QFontMetricsF(view()->font()).height();
+    for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_LE(block.blockFormat().lineHeight(), 4 * fontHeight) << block.text().toStdString();
+    EXPECT_EQ(view()->toPlainText(), QString::fromUtf8("Syriac \u0710\u0712 in a line.\nAnd a line after it.\n"));
 }
 
 TEST_F(ReadmeTest, OpensCentredAndThenWhereTheUserLeftIt)

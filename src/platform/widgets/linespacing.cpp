@@ -16,9 +16,9 @@ namespace {
 /// Where the ink of a character lies against the line that holds it.
 struct Ink
 {
-    qreal ascent = 0;    ///< the ascent that its font gives the line
-    qreal overhang = 0;  ///< how far its glyph reaches above the top of a line of that ascent
-    qreal depth = 0;     ///< how far its glyph reaches below the baseline
+    qreal ascent = 0;   ///< the ascent that its font gives the line
+    qreal overhang = 0; ///< how far its glyph reaches above the top of a line of that ascent
+    qreal depth = 0;    ///< how far its glyph reaches below the baseline
 };
 
 /// The ink of the characters of one format, each measured once: a document of any length
@@ -38,7 +38,12 @@ public:
             // The glyph of a character the face lacks comes from a fallback face, which
             // the metrics of the text choose as the layout does.
             const QRectF box = m_metrics.boundingRect(QString::fromUcs4(&character, 1));
-            found = m_characters.insert(character, Ink{m_metrics.ascent(), -box.top() - m_metrics.ascent(), box.bottom()});
+            // A few glyphs of some faces report boxes a hundred thousand pixels high;
+            // a line makes room for no more than twice the height of its font.
+            const qreal limit = 2 * m_metrics.height();
+            found = m_characters.insert(character,
+                                        Ink{m_metrics.ascent(), std::min(-box.top() - m_metrics.ascent(), limit),
+                                            std::min(box.bottom(), limit)});
         }
         return *found;
     }
@@ -56,8 +61,7 @@ bool drawsNothing(char32_t character)
 }
 
 /// The code points of `text`, each passed to `use`; a lone surrogate stands for itself.
-template<typename Use>
-void forEachCodePoint(const QString &text, Use use)
+template <typename Use> void forEachCodePoint(const QString &text, Use use)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t character = text.at(i).unicode();
