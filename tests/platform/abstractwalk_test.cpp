@@ -185,6 +185,13 @@ TEST(Walk, RunsOfALineByLanguage)
 {
     QTextDocument document;
     writeDocument(document, {{{English, "We "}, {English, "saw "}, {None, "Результаты"}, {None, " 2024"}}});
+    // The digits in bold: a run of their own, without a language.
+    QTextCursor digits(&document);
+    digits.movePosition(QTextCursor::End);
+    digits.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 5);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    digits.mergeCharFormat(bold);
     QTextCursor(&document).insertText(QString(QChar::LineSeparator));
     const QList<AbstractLine> lines = walkAbstract(document, abstractIn(English, Russian));
     ASSERT_EQ(lines.size(), 1);
