@@ -3,6 +3,7 @@
 
 #include "check/abstractline.h"
 #include "check/finding.h"
+#include "check/lengthcount.h"
 #include "check/targets.h"
 
 #include <QList>
@@ -12,10 +13,11 @@
 struct LanguageLength
 {
     int language = 0;
-    int count = 0;
+    int count = 0;     ///< in the language's unit, as the target counts
+    TextCounts counts; ///< all the counts, the key-words line left out
     LengthTarget target;
 
-    bool withinTarget() const { return count <= target.maximum && count >= target.minimum; }
+    bool withinTarget() const { return target.reached(count); }
 };
 
 struct CheckReport
@@ -34,7 +36,9 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
 /// key-words label (its colon and the space after it aside).
 bool isKeywordsLine(int language, QStringView text);
 
-/// The key words after the label of a key-words line, split at ; ； , ， and 、.
+/// The key words after the label of a key-words line, split at the language's separator:
+/// ； ; 、 ， in Chinese and Japanese, ; in the word languages, or , where the list has no
+/// semicolon. A comma between digits ("2,4-D") and separators inside brackets never split.
 QStringList keywordsOf(int language, QStringView text);
 
 /// `findings` ordered language by language as the lengths of `report` are, each language's

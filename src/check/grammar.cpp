@@ -96,17 +96,20 @@ bool letterNameSoundsLikeVowel(QChar letter)
 // A capitalised abbreviation read as a word rather than letter by letter.
 bool isReadAsWord(QStringView word)
 {
-    return isOneOf(word, {u"NATO", u"NASA", u"LASSO", u"LIDAR", u"RADAR", u"SONAR", u"LASER", u"SARS", u"MERS",
-                          u"AIDS", u"ASCII", u"OPEC", u"UNESCO", u"UNICEF", u"FIFA", u"NAFTA", u"SMOTE", u"SIFT",
-                          u"SURF", u"HEPA", u"FAIR", u"MATLAB", u"SPSS", u"STATA", u"ARIMA", u"ANOVA", u"ANCOVA"});
+    return isOneOf(word, {u"NATO", u"NASA",  u"LASSO", u"LIDAR",  u"RADAR",  u"SONAR", u"LASER", u"SARS",  u"MERS",
+                          u"AIDS", u"ASCII", u"OPEC",  u"UNESCO", u"UNICEF", u"FIFA",  u"NAFTA", u"SMOTE", u"SIFT",
+                          u"SURF", u"HEPA",  u"FAIR",  u"MATLAB", u"SPSS",   u"STATA", u"ARIMA", u"ANOVA", u"ANCOVA"});
 }
 
 // A word read letter by letter: one letter, a letter before a hyphen ("X-ray", "t-test"),
-// or capitals and digits ("MRI", "FFT", "H2O").
+// capitals and digits ("MRI", "FFT", "H2O"), or small letters before capitals ("mRNA",
+// "siRNA", "pH").
 bool isReadAsLetters(QStringView word)
 {
     if (word.size() == 1 || (word.size() > 2 && word[1] == u'-'))
         return word[0].isLetter();
+    if (word.size() > 1 && word[0].isLower())
+        return word[1].isUpper() || (word.size() > 2 && word[1].isLower() && word[2].isUpper());
     return word.size() > 1 && word[0].isUpper() && (word[1].isUpper() || word[1].isDigit()) && !isReadAsWord(word);
 }
 
@@ -145,11 +148,13 @@ bool looksLikeInfinitive(QStringView word)
         return false;
     if (!(word.endsWith(u"er") || word.endsWith(u"ir") || word.endsWith(u"re")))
         return false;
-    return !isOneOf(word, {u"premier", u"dernier", u"papier", u"fichier", u"dossier", u"quartier", u"m\u00E9tier",
-                           u"hiver", u"cancer", u"laser", u"plaisir", u"d\u00E9sir", u"avenir", u"loisir", u"centre",
-                           u"nombre", u"cadre", u"genre", u"ordre", u"titre", u"filtre", u"param\u00E8tre",
-                           u"diam\u00E8tre", u"spectre", u"registre", u"chiffre", u"livre", u"membre", u"ministre",
-                           u"th\u00E9\u00E2tre", u"syst\u00E8me", u"probl\u00E8me", u"mod\u00E8le", u"volume"});
+    return !isOneOf(word, {u"premier",      u"dernier",        u"papier",        u"fichier",  u"dossier",
+                           u"quartier",     u"m\u00E9tier",    u"hiver",         u"cancer",   u"laser",
+                           u"plaisir",      u"d\u00E9sir",     u"avenir",        u"loisir",   u"centre",
+                           u"nombre",       u"cadre",          u"genre",         u"ordre",    u"titre",
+                           u"filtre",       u"param\u00E8tre", u"diam\u00E8tre", u"spectre",  u"registre",
+                           u"chiffre",      u"livre",          u"membre",        u"ministre", u"th\u00E9\u00E2tre",
+                           u"syst\u00E8me", u"probl\u00E8me",  u"mod\u00E8le",   u"volume"});
 }
 
 class PairScan
@@ -371,7 +376,8 @@ private:
     // "о" becomes "об" before а, и, о, у, э; before е, ё, ю, я it stays ("о её", "о юге").
     void russian(const Word &a, const Word &b, QStringView first, QStringView second)
     {
-        if (!isOneOf(first, {u"\u043E"}) || !QStringView(u"\u0430\u0438\u043E\u0443\u044D").contains(second[0].toLower()))
+        if (!isOneOf(first, {u"\u043E"})
+            || !QStringView(u"\u0430\u0438\u043E\u0443\u044D").contains(second[0].toLower()))
             return;
         suggest(FindingKind::Preposition, a, b, sameCase(first, QStringLiteral("\u043E\u0431 ")), b.from - a.from);
     }

@@ -177,8 +177,7 @@ private:
             return;
         if (right == u':' && isDigit(at(from - 1)) && isDigit(nearest(end, +1)))
             return;
-        const QString message
-            = QStringLiteral("space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1));
+        const QString message = QStringLiteral("space before \"%1\": %2").arg(right).arg(around(m_text, from, end + 1));
         if (isWordCharacter(after))
             add(FindingKind::Spacing, message, from, count, {});
         else
@@ -227,7 +226,7 @@ private:
         const QChar before = nearest(i, -1);
         const QChar after = nearest(i, +1);
         bool beside = isCjkText(before) && isCjkText(after);
-        if (isDoubleByte(m_line.language) && !(isDigit(before) && isDigit(after))) {
+        if (isCjkLanguage(m_line.language) && !(isDigit(before) && isDigit(after))) {
             // Beside a digit, a Latin word or a unit: "提高10%,夏季", "指数(NDVI)和", and a
             // paragraph that ends in an ASCII full stop.
             if (ch == u'.')
@@ -258,8 +257,8 @@ private:
                 const qsizetype open = openings.takeLast();
                 if ((m_text[open] == u'(') != (ch == u')'))
                     add(FindingKind::Punctuation,
-                        QStringLiteral("brackets of two widths: %1").arg(quoted(m_text.mid(open, i + 1 - open))), i,
-                        1, {});
+                        QStringLiteral("brackets of two widths: %1").arg(quoted(m_text.mid(open, i + 1 - open))), i, 1,
+                        {});
             } else if (QStringView(u"\uFF0C\u3001\u3002\uFF1B\uFF1A").contains(ch) && at(i + 1) == ch) {
                 add(FindingKind::Punctuation, QStringLiteral("\"%1\" twice").arg(ch), i + 1, 1, {change(i + 1, 1, {})});
             }
@@ -300,7 +299,8 @@ private:
         for (qsizetype i = 0; i < m_text.size(); ++i)
             if (m_text[i] == rarer)
                 add(FindingKind::Punctuation,
-                    QStringLiteral("\"%1\" beside \"%2\" in one paragraph: %3").arg(rarer, usual, around(m_text, i, i + 1)),
+                    QStringLiteral("\"%1\" beside \"%2\" in one paragraph: %3")
+                        .arg(rarer, usual, around(m_text, i, i + 1)),
                     i, 1, {});
     }
 

@@ -11,8 +11,10 @@
 #include "spelling/spellchecker.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -55,6 +57,26 @@ protected:
 
     QString firstLine() const { return m_editor->document()->firstBlock().text(); }
 
+    /// Opens the context menu of `item` as a right click does and triggers its action
+    /// whose text contains `action`.
+    void chooseFromMenu(QListWidgetItem *item, const char *action) const
+    {
+        ASSERT_NE(item, nullptr);
+        QListWidget *list = m_panel->list();
+        const QPoint at = list->visualItemRect(item).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        QMenu *menu = list->findChild<QMenu *>(QStringLiteral("findingMenu"));
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction *a) { return a->text().contains(QString::fromUtf8(action)); });
+        ASSERT_NE(found, actions.end()) << action;
+        (*found)->trigger();
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->findChild<QMenu *>(QStringLiteral("findingMenu")); }));
+    }
+
     CheckPanel *m_panel = nullptr;
     RichLineEditor *m_editor = nullptr;
 };
@@ -83,6 +105,52 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
     controlOf<QAction>(MainForm, "Undo1")->trigger();
     EXPECT_EQ(firstLine(), QString::fromUtf8("    Afin d\u2019expliquer que il, nous proposons une m\u00E9thode."));
     EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
+}
+
+TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
+{
+    writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
+    QTextCursor end(m_editor->document()->firstBlock());
+    end.movePosition(QTextCursor::EndOfBlock);
+    end.insertText(QStringLiteral(" Je ai fini."));
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    ASSERT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    ASSERT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
+
+    // One finding: gone from the list and from tidy, counted in the status bar, back once
+    // the text there changes.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"que il\"")), "Ignore this finding");
+    EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    EXPECT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
+    EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 1 ignored"))) << lengths->text().toStdString();
+    QTextCursor(m_editor->document()->lastBlock()).insertText(QStringLiteral("x")); // elsewhere: still ignored
+    EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+
+    // A kind: every elision of the language.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"Je ai\"")), "Ignore all &elision findings");
+    EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
+    EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 2 ignored")));
+    EXPECT_FALSE(m_panel->canTidy());
+
+    chooseFromMenu(m_panel->list()->item(0), "Show ignored findings");
+    EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    EXPECT_FALSE(lengths->text().contains(QStringLiteral("ignored")));
+
+    // The text of an ignored finding changes: it is found again.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"que il\"")), "Ignore this finding");
+    QTextCursor word = m_editor->document()->find(QStringLiteral("expliquer"));
+    word.insertText(QStringLiteral("montrer"));
+    EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+}
+
+TEST_F(CheckPanelTest, TheSelectionIsCounted)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    QTextCursor cursor = m_editor->document()->find(QStringLiteral("nous proposons"));
+    m_editor->setTextCursor(cursor);
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words \u00B7 selection 2 words"));
+    EXPECT_TRUE(lengths->toolTip().startsWith(QString::fromUtf8("Fran\u00E7ais: 7 words, ")));
 }
 
 TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
