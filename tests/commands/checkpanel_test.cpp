@@ -123,14 +123,18 @@ TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
     EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
     EXPECT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
     EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 1 ignored"))) << lengths->text().toStdString();
-    QTextCursor(m_editor->document()->lastBlock()).insertText(QStringLiteral("x")); // elsewhere: still ignored
+    QTextCursor elsewhere(m_editor->document()->lastBlock());
+    elsewhere.movePosition(QTextCursor::EndOfBlock);
+    elsewhere.insertText(QStringLiteral("; d")); // an edit elsewhere: still ignored
     EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
 
     // A kind: every elision of the language.
     chooseFromMenu(findingItem(QString::fromUtf8("\"Je ai\"")), "Ignore all &elision findings");
     EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
     EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 2 ignored")));
-    EXPECT_FALSE(m_panel->canTidy());
+    for (const CheckFinding &f : m_panel->report().findings)
+        if (!f.fixes.isEmpty())
+            ADD_FAILURE() << kindName(f.kind).toStdString() << ": " << f.message.toStdString();
 
     chooseFromMenu(m_panel->list()->item(0), "Show ignored findings");
     EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
@@ -167,8 +171,9 @@ TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
     m_editor->setFocus();
     QTest::keyClicks(m_editor, QStringLiteral("Je ai un ordinateur de plus"));
     EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
-    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 13/2\u201310 words"));
-    EXPECT_NE(findingItem(QStringLiteral("length: 13 words, target 2\u201310")), nullptr);
+    // Typed straight after the full stop, "méthode.Je" is one word, as word processors count.
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 12/2\u201310 words"));
+    EXPECT_NE(findingItem(QStringLiteral("length: 12 words, target 2\u201310")), nullptr);
 }
 
 class BadTargetsFile : public CheckPanelTest
