@@ -196,7 +196,8 @@ private:
                 QStringLiteral("no-break space before \"%1\": %2").arg(ch).arg(around(m_text, i, i + 1)), i, 1, {});
             return;
         }
-        if ((ch == u'.' || ch == u'\u3002') && QStringView(u"?!\uFF1F\uFF01").contains(at(i - 1))) {
+        if ((ch == u'.' || ch == u'\u3002') && QStringView(u"?!\uFF1F\uFF01").contains(at(i - 1))
+            && at(i + 1) != u'.') {
             add(FindingKind::Punctuation,
                 QStringLiteral("a full stop after \"%1\": %2").arg(at(i - 1)).arg(around(m_text, i - 1, i + 1)), i, 1,
                 {change(i, 1, {})});
@@ -214,13 +215,16 @@ private:
         const qsizetype kind = ascii.indexOf(ch);
         if (kind < 0)
             return;
-        const QString message = QStringLiteral("ASCII \"%1\" beside Chinese or Japanese text, \"%2\" fits: %3")
-                                    .arg(ch)
-                                    .arg(fullWidth[kind])
-                                    .arg(around(m_text, i, i + 1));
+        // Made only for a finding: most marks of a long text are none.
+        const auto message = [&] {
+            return QStringLiteral("ASCII \"%1\" beside Chinese or Japanese text, \"%2\" fits: %3")
+                .arg(ch)
+                .arg(fullWidth[kind])
+                .arg(around(m_text, i, i + 1));
+        };
         if (isCjkCharacter(at(i - 1)) && isCjkCharacter(at(i + 1)) && kind < 4) {
             // Between two CJK characters , . ; : are always the full-width marks.
-            add(FindingKind::Punctuation, message, i, 1, {change(i, 1, QString(fullWidth[kind]))});
+            add(FindingKind::Punctuation, message(), i, 1, {change(i, 1, QString(fullWidth[kind]))});
             return;
         }
         const QChar before = nearest(i, -1);
@@ -239,8 +243,8 @@ private:
         if (beside)
             add(FindingKind::Punctuation,
                 ch == u'?' && isCjkCharacter(at(i - 1)) && isCjkCharacter(at(i + 1))
-                    ? message + QStringLiteral(", unless it stands for a character the code page could not hold")
-                    : message,
+                    ? message() + QStringLiteral(", unless it stands for a character the code page could not hold")
+                    : message(),
                 i, 1, {});
     }
 
