@@ -164,7 +164,7 @@ public:
         : m_line(line)
         , m_text(line.text)
         , m_findings(findings)
-        , m_apostrophe(apostropheOf(line.text))
+        , m_apostrophe(line.language == Language::French ? apostropheOf(line.text) : QChar(u'\u2019'))
     {
     }
 
@@ -385,7 +385,7 @@ private:
     const AbstractLine &m_line;
     QStringView m_text;
     QList<CheckFinding> &m_findings;
-    QChar m_apostrophe;
+    QChar m_apostrophe; ///< the one French elision writes
 };
 
 } // namespace
