@@ -115,6 +115,13 @@ bool isReadAsLetters(QStringView word)
 
 Sound wordSound(QStringView word)
 {
+    // Greek letters by their names ("an α", "a β"); other scripts are not judged.
+    if (word[0].script() == QChar::Script_Greek)
+        return QStringView(u"\u03B1\u03B5\u03B7\u03B9\u03BF\u03C5\u03C9").contains(word[0].toLower())
+                   ? Sound::Vowel
+                   : Sound::Consonant;
+    if (word[0].script() != QChar::Script_Latin)
+        return Sound::Either;
     if (isReadAsLetters(word))
         return letterNameSoundsLikeVowel(word[0]) ? Sound::Vowel : Sound::Consonant;
     if (isReadAsWord(word))

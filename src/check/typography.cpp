@@ -203,7 +203,7 @@ private:
                 {change(i, 1, {})});
             return;
         }
-        if (ch == u'?' && isWordCharacter(at(i - 1)) && isWordCharacter(at(i + 1))) {
+        if (ch == u'?' && isWordCharacter(at(i - 1)) && isWordCharacter(at(i + 1)) && !inAddress(i)) {
             add(FindingKind::Punctuation,
                 QStringLiteral("\"?\" inside a word, a character the code page could not hold?: %1")
                     .arg(around(m_text, i, i + 1)),
@@ -306,6 +306,19 @@ private:
                     QStringLiteral("\"%1\" beside \"%2\" in one paragraph: %3")
                         .arg(rarer, usual, around(m_text, i, i + 1)),
                     i, 1, {});
+    }
+
+    // Whether position i lies in a web address or a query: "example.org/a?b=c".
+    bool inAddress(qsizetype i) const
+    {
+        qsizetype start = i;
+        while (start > 0 && !m_text[start - 1].isSpace())
+            --start;
+        qsizetype end = i;
+        while (end < m_text.size() && !m_text[end].isSpace())
+            ++end;
+        const QStringView run = m_text.mid(start, end - start);
+        return run.contains(u'/') || run.contains(u'=') || run.contains(u'@');
     }
 
     // The nearest character that is not a space, looking in `step`'s direction.

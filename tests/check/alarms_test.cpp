@@ -34,6 +34,7 @@ const Sentence Correct[] = {
     {Language::English, "An MRI scan, an FFT, an SVM, a CNN, a NATO study, a LASSO model, an ANOVA."},
     {Language::English, "An mRNA vaccine, a qPCR assay, a pH of 7, an siRNA screen."},
     {Language::English, "We show that that approach works, as it had had no rival."},
+    {Language::English, "At an \u03B1 of .05, a \u03B2 of .2 and an \u03C9 of 3; see example.org/a?b=c."},
     // German article and pronoun pairs.
     {Language::German, "Die der Analyse zugrunde liegenden Daten und das das Verhalten erkl\u00E4rende Modell."},
     {Language::German, "Der der Stadt geh\u00F6rende Wald und die die Arbeit tragenden Gruppen."},
