@@ -123,4 +123,19 @@ TEST(Alarms, MissesAreFound)
     }
 }
 
+// ASCII quotation marks in Chinese and Japanese are the style sheets' to point at.
+TEST(Alarms, AsciiQuotesInCjkAreStyleFindings)
+{
+    for (const auto &[language, text] : {std::pair{int(Language::Chinese), "\u4ED6\u8BF4\"\u597D\"\u3002"},
+                                         std::pair{int(Language::Japanese), "\u5F7C\u306F\"\u826F\u3044\"\u3002"}}) {
+        const QList<CheckFinding> findings = checkAbstract(oneLine(language, text), roomyTargets()).findings;
+        EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                                [](const CheckFinding &f) {
+                                    return f.kind == FindingKind::Style && f.message.startsWith(u"quotation marks");
+                                }),
+                  2)
+            << text;
+    }
+}
+
 } // namespace
