@@ -137,7 +137,7 @@ QString CheckPanel::lengthsText() const
 {
     QStringList parts;
     for (const LanguageLength &length : report().lengths) {
-        const bool characters = isDoubleByte(LanguageTable[length.language].charset);
+        const bool characters = LanguageTable[length.language].lengthUnit == LengthUnit::Characters;
         const LengthTarget &goal = length.target;
         const QString target = goal.minimum > 0 || goal.about ? describeTarget(goal) : QString::number(goal.maximum);
         QString part = QStringLiteral("%1 %2/%3 %4")
@@ -169,7 +169,7 @@ QString CheckPanel::countsText() const
                            .arg(c.words)
                            .arg(c.characters)
                            .arg(c.charactersWithoutSpaces);
-        if (isDoubleByte(LanguageTable[length.language].charset))
+        if (LanguageTable[length.language].lengthUnit == LengthUnit::Characters)
             line += QString::fromUtf8(", %1 字, %2 without punctuation")
                         .arg(c.cjkCharacters)
                         .arg(c.cjkWithoutPunctuation);

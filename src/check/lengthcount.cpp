@@ -101,7 +101,7 @@ TextCounts countText(QStringView text)
 
 int lengthOf(int language, const TextCounts &counts)
 {
-    const bool cjk = language >= 0 && language < LanguageCount && isDoubleByte(LanguageTable[language].charset);
+    const bool cjk = isLanguage(language) && LanguageTable[language].lengthUnit == LengthUnit::Characters;
     return cjk ? counts.cjkCharacters : counts.words;
 }
 

@@ -13,9 +13,9 @@ Targets uniform(int words, int characters, bool charactersAbout)
 {
     Targets targets;
     for (int row = 0; row < LanguageCount; ++row) {
-        const bool cjk = isDoubleByte(LanguageTable[row].charset);
-        targets[row].maximum = cjk ? characters : words;
-        targets[row].about = cjk && charactersAbout;
+        const bool characterCounted = LanguageTable[row].lengthUnit == LengthUnit::Characters;
+        targets[row].maximum = characterCounted ? characters : words;
+        targets[row].about = characterCounted && charactersAbout;
     }
     return targets;
 }

@@ -16,7 +16,7 @@ struct TextCase
 
 QString tidied(int language, const QString &text)
 {
-    return applyChanges(text, tidyChanges(checkAbstract({{language, 0, text}}, roomyTargets()).findings));
+    return applyChanges(text, tidyChanges(checkAbstract({abstractLine(language, 0, text)}, roomyTargets()).findings));
 }
 
 const TextCase CorrectTexts[] = {
@@ -39,8 +39,9 @@ const TextCase CorrectTexts[] = {
     {Language::English, "Values of 3 .5 and 2 ,5 stay, and so does ..."},
     {Language::English, "Yahoo! Finance and the Jeopardy! data set."},
     {Language::German, "Das Verh\u00E4ltnis betrug 1 : 3, die Datei .csv blieb."},
-    {Language::Russian, "\u0421\u043E\u043E\u0442\u043D\u043E\u0448\u0435\u043D\u0438\u0435 1 : 3, \u0444\u0430\u0439\u043B "
-                        ".csv."},
+    {Language::Russian,
+     "\u0421\u043E\u043E\u0442\u043D\u043E\u0448\u0435\u043D\u0438\u0435 1 : 3, \u0444\u0430\u0439\u043B "
+     ".csv."},
     {Language::Spanish, "La proporci\u00F3n fue 1 : 3 y los archivos .csv."},
     {Language::Spanish, "Viaje a El Salvador y a \u00E9l, de \u00C9l."},
     // A writer's spaces between Chinese or Japanese and Latin text or digits.
@@ -72,12 +73,16 @@ const FaultCase PlantedFaults[] = {
     {Language::German, "Eine neue  Methode , die wirkt .", "Eine neue Methode, die wirkt."},
     {Language::French, "Une nouvelle  m\u00E9thode , qui marche .", "Une nouvelle m\u00E9thode, qui marche."},
     {Language::Spanish, "Un nuevo  m\u00E9todo , que funciona .", "Un nuevo m\u00E9todo, que funciona."},
-    {Language::Russian, "\u041D\u043E\u0432\u044B\u0439  \u043C\u0435\u0442\u043E\u0434 , \u0440\u0430\u0431\u043E\u0442\u0430\u0435\u0442 .",
-     "\u041D\u043E\u0432\u044B\u0439 \u043C\u0435\u0442\u043E\u0434, \u0440\u0430\u0431\u043E\u0442\u0430\u0435\u0442."},
+    {Language::Russian,
+     "\u041D\u043E\u0432\u044B\u0439  \u043C\u0435\u0442\u043E\u0434 , "
+     "\u0440\u0430\u0431\u043E\u0442\u0430\u0435\u0442 .",
+     "\u041D\u043E\u0432\u044B\u0439 \u043C\u0435\u0442\u043E\u0434, "
+     "\u0440\u0430\u0431\u043E\u0442\u0430\u0435\u0442."},
     // ASCII , . ; : between CJK characters, and a doubled full-width comma.
     {Language::Chinese, "\u65B9\u6CD5,\u7ED3\u679C;\u7ED3\u8BBA:\u826F\u597D\uFF0C\uFF0C\u5B8C\u3002",
      "\u65B9\u6CD5\uFF0C\u7ED3\u679C\uFF1B\u7ED3\u8BBA\uFF1A\u826F\u597D\uFF0C\u5B8C\u3002"},
-    {Language::Japanese, "\u65B9\u6CD5 \u3092\u8A66\u3059.\u7D50\u679C\u3002", "\u65B9\u6CD5\u3092\u8A66\u3059\u3002\u7D50\u679C\u3002"},
+    {Language::Japanese, "\u65B9\u6CD5 \u3092\u8A66\u3059.\u7D50\u679C\u3002",
+     "\u65B9\u6CD5\u3092\u8A66\u3059\u3002\u7D50\u679C\u3002"},
     // French elisions that are always right, in the paragraph's own apostrophe.
     {Language::French, "Afin de expliquer le effet, je ai vu que il ne a rien dit.",
      "Afin d\u2019expliquer l\u2019effet, j\u2019ai vu qu\u2019il n\u2019a rien dit."},
@@ -86,7 +91,8 @@ const FaultCase PlantedFaults[] = {
     {Language::French, "L'analyse de un cas montre que elle tient.", "L'analyse d'un cas montre qu'elle tient."},
     {Language::French, "L\u2019analyse de un cas et l'autre.", "L\u2019analyse d\u2019un cas et l'autre."},
     // Spanish contractions, and a full stop after a question mark.
-    {Language::Spanish, "Vamos a el centro de el pa\u00EDs. De el estudio.", "Vamos al centro del pa\u00EDs. Del estudio."},
+    {Language::Spanish, "Vamos a el centro de el pa\u00EDs. De el estudio.",
+     "Vamos al centro del pa\u00EDs. Del estudio."},
     {Language::English, "Why does it work?. It does.", "Why does it work? It does."},
 };
 
