@@ -8,14 +8,21 @@
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace {
 
+bool hasCjkText(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), isCjkText);
+}
+
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
+constexpr int FindingRole = Qt::UserRole + 2; ///< the finding's index in the report, -1 for a note
 // A pasted text can bring a hundred thousand findings of one kind; the list shows the
 // first of them and counts the rest, so that it costs little however long the text is.
 constexpr int MaxShownOfAKind = 200;
@@ -58,6 +65,10 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     m_recheckTimer->setInterval(0);
     connect(m_recheckTimer, &QTimer::timeout, this, &CheckPanel::recheck);
     connect(m_editor->document(), &QTextDocument::contentsChanged, this, &CheckPanel::scheduleRecheck);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CheckPanel::showFindingMenu);
+    // The lengths count the selection too.
+    connect(m_editor, &QTextEdit::selectionChanged, this, &CheckPanel::checked);
     recheck();
 }
 
@@ -90,7 +101,7 @@ void CheckPanel::showFindings()
     // to stays.
     const int scrolled = m_list->verticalScrollBar()->value();
     int row = 0;
-    const auto showItem = [&](const QString &text, int position, int length, const QString &toolTip) {
+    const auto showItem = [&](const QString &text, int position, int length, const QString &toolTip, int finding = -1) {
         QListWidgetItem *item = m_list->item(row++);
         if (!item)
             item = new QListWidgetItem(m_list);
@@ -99,13 +110,16 @@ void CheckPanel::showFindings()
         item->setData(PositionRole, position);
         item->setData(LengthRole, length);
         item->setToolTip(toolTip);
+        item->setData(FindingRole, finding);
     };
     QMap<std::pair<int, FindingKind>, int> ofAKind;
-    for (const CheckFinding &finding : report().findings) {
+    const QList<CheckFinding> &findings = report().findings;
+    for (qsizetype i = 0; i < findings.size(); ++i) {
+        const CheckFinding &finding = findings[i];
         if (++ofAKind[{finding.language, finding.kind}] > MaxShownOfAKind)
             continue;
         showItem(findingText(finding), finding.position, finding.length,
-                 finding.fixes.isEmpty() ? QString() : QString::fromUtf8("整理时修正 (Tidy fixes this)"));
+                 finding.fixes.isEmpty() ? QString() : QString::fromUtf8("整理时修正 (Tidy fixes this)"), int(i));
     }
     for (auto kind = ofAKind.cbegin(); kind != ofAKind.cend(); ++kind)
         if (kind.value() > MaxShownOfAKind)
@@ -138,15 +152,45 @@ QString CheckPanel::lengthsText() const
 {
     QStringList parts;
     for (const LanguageLength &length : report().lengths) {
-        const bool characters = isDoubleByte(LanguageTable[length.language].charset);
-        const QString target
-            = length.target.minimum > 0 ? describeTarget(length.target) : QString::number(length.target.maximum);
-        parts += QStringLiteral("%1 %2/%3 %4")
-                     .arg(languageName(length.language))
-                     .arg(length.count)
-                     .arg(target, characters ? QString::fromUtf8("字") : QStringLiteral("words"));
+        const bool characters = LanguageTable[length.language].lengthUnit == LengthUnit::Characters;
+        const LengthTarget &goal = length.target;
+        const QString target = goal.minimum > 0 || goal.about ? describeTarget(goal) : QString::number(goal.maximum);
+        QString part = QStringLiteral("%1 %2/%3 %4")
+                           .arg(languageName(length.language))
+                           .arg(length.count)
+                           .arg(target, characters ? QString::fromUtf8("字") : QStringLiteral("words"));
+        if (characters)
+            part += QString::fromUtf8(" (无标点 %1)").arg(length.counts.cjkWithoutPunctuation);
+        parts += part;
+    }
+    if (m_checker.ignoredCount() > 0)
+        parts += QStringLiteral("%1 ignored").arg(m_checker.ignoredCount());
+    const QString selected = m_editor->textCursor().selectedText();
+    if (!selected.isEmpty()) {
+        const TextCounts counts = countText(selected);
+        parts += hasCjkText(selected) ? QString::fromUtf8("selection %1 字").arg(counts.cjkCharacters)
+                                      : QStringLiteral("selection %1 words").arg(counts.words);
     }
     return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString CheckPanel::countsText() const
+{
+    QStringList lines;
+    for (const LanguageLength &length : report().lengths) {
+        const TextCounts &c = length.counts;
+        QString line = QStringLiteral("%1: %2 words, %3 characters, %4 without spaces")
+                           .arg(languageName(length.language))
+                           .arg(c.words)
+                           .arg(c.characters)
+                           .arg(c.charactersWithoutSpaces);
+        if (LanguageTable[length.language].lengthUnit == LengthUnit::Characters)
+            line += QString::fromUtf8(", %1 字, %2 without punctuation")
+                        .arg(c.cjkCharacters)
+                        .arg(c.cjkWithoutPunctuation);
+        lines += line;
+    }
+    return lines.join(u'\n');
 }
 
 void CheckPanel::selectFinding(QListWidgetItem *item)
@@ -161,6 +205,34 @@ void CheckPanel::selectFinding(QListWidgetItem *item)
     m_editor->setTextCursor(cursor);
     m_editor->ensureCursorVisible();
     m_editor->setFocus();
+}
+
+void CheckPanel::showFindingMenu(const QPoint &at)
+{
+    QListWidgetItem *item = m_list->itemAt(at);
+    const int index = item ? item->data(FindingRole).toInt() : -1;
+    auto *menu = new QMenu(m_list);
+    menu->setObjectName(QStringLiteral("findingMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (index >= 0 && index < report().findings.size()) {
+        const CheckFinding finding = report().findings[index];
+        menu->addAction(QString::fromUtf8("忽略此项(&Ignore this finding)"), this, [this, finding] {
+            m_checker.ignore(finding);
+            recheck();
+        });
+        menu->addAction(QString::fromUtf8("忽略此类(Ignore all &%1 findings in %2)")
+                            .arg(kindName(finding.kind), languageName(finding.language)),
+                        this, [this, finding] {
+                            m_checker.ignoreKind(finding.language, finding.kind);
+                            recheck();
+                        });
+    }
+    QAction *showAll = menu->addAction(QString::fromUtf8("显示已忽略项(&Show ignored findings)"), this, [this] {
+        m_checker.clearIgnored();
+        recheck();
+    });
+    showAll->setEnabled(m_checker.ignoredCount() > 0);
+    menu->popup(m_list->viewport()->mapToGlobal(at));
 }
 
 void CheckPanel::tidy()

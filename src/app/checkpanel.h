@@ -13,8 +13,9 @@ class RichLineEditor;
 
 /// The check of the abstract beside the editor: the findings of every language, checked
 /// again once the text has changed (once for a burst of changes, such as the wizard's
-/// rewrite of the abstract line by line), a click on one selecting its text; Tidy applies
-/// the fixes that are always right as one undo step. The window that docks it gives it its
+/// rewrite of the abstract line by line), a click on one selecting its text, its context
+/// menu ignoring it or its kind; Tidy applies the fixes that are always right, of the
+/// findings not ignored, as one undo step. The window that docks it gives it its
 /// commands and shows its lengths.
 class CheckPanel final : public QDockWidget
 {
@@ -31,8 +32,12 @@ public:
     bool checkPending() const { return m_stale; }
     /// Whether tidy would change the abstract as it was last checked.
     bool canTidy() const;
-    /// Each language's length against its target: "中文 268/200–300 字 · English 231/249 words".
+    /// Each language's length against its target, and the selection's when there is one:
+    /// "中文 268/about 400 字 (无标点 250) · English 231/249 words · selection 12 words".
     QString lengthsText() const;
+    /// Every count of each language, a line each: words, characters with and without
+    /// spaces, and in Chinese and Japanese 字 with and without punctuation.
+    QString countsText() const;
 
     QListWidget *list() const { return m_list; }
 
@@ -54,6 +59,9 @@ signals:
 private:
     void scheduleRecheck();
     void selectFinding(QListWidgetItem *item);
+    /// The menu of the finding at `at` in the list: ignore it, ignore its kind, show the
+    /// ignored ones again.
+    void showFindingMenu(const QPoint &at);
     void showFindings();
 
     RichLineEditor *m_editor;

@@ -226,6 +226,7 @@ void TMainForm::setupToolBar()
 void TMainForm::showCheckResult()
 {
     m_lengthsPanel->setText(m_checkPanel->lengthsText());
+    m_lengthsPanel->setToolTip(m_checkPanel->countsText());
     m_tidyAction->setEnabled(m_checkPanel->canTidy());
 }
 

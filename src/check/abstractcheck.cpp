@@ -6,8 +6,6 @@
 #include "check/typography.h"
 #include "platform/core/languagenames.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -80,11 +78,38 @@ struct LanguageFindings
 
 QStringList keywordsOf(const AbstractLine &line)
 {
-    static const QRegularExpression separators(QStringLiteral("[;\uFF1B,\uFF0C\u3001]"));
+    const QStringView list = QStringView(line.text).mid(line.keywordsStart);
+    // Chinese and Japanese separate by ； and 、 (and ， or ;); the word languages by
+    // semicolons, or by commas where the list has no semicolon.
+    const bool cjk = LanguageTable[line.language].lengthUnit == LengthUnit::Characters;
+    const bool commas = !cjk && !list.contains(u';');
+    auto separates = [&](qsizetype i) {
+        const QChar ch = list[i];
+        if (cjk)
+            return ch == u'\uFF1B' || ch == u';' || ch == u'\u3001' || ch == u'\uFF0C';
+        if (ch == u',')
+            // Never inside a name: "2,4-D", "1,25-(OH)2D".
+            return commas && !(i > 0 && list[i - 1].isDigit() && i + 1 < list.size() && list[i + 1].isDigit());
+        return ch == u';' || ch == u'\uFF1B';
+    };
     QStringList words;
-    for (const QString &word : line.text.mid(line.keywordsStart).split(separators))
-        if (!word.trimmed().isEmpty())
-            words += word.trimmed();
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= list.size(); ++i) {
+        if (i < list.size()) {
+            const QChar ch = list[i];
+            if (ch == u'(' || ch == u'\uFF08' || ch == u'[')
+                ++depth;
+            else if ((ch == u')' || ch == u'\uFF09' || ch == u']') && depth > 0)
+                --depth;
+            if (depth > 0 || !separates(i))
+                continue;
+        }
+        const QString word = list.mid(start, i - start).trimmed().toString();
+        if (!word.isEmpty())
+            words += word;
+        start = i + 1;
+    }
     return words;
 }
 
@@ -97,14 +122,15 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
         auto it = std::find_if(languages.begin(), languages.end(),
                                [&](const LanguageFindings &l) { return l.length.language == line.language; });
         if (it == languages.end()) {
-            languages += LanguageFindings{{line.language, 0, targets[line.language]}, {}, {}};
+            languages += LanguageFindings{{line.language, 0, {}, targets[line.language]}, {}, {}};
             it = languages.end() - 1;
         }
         findTypography(line, it->findings, it->joining);
         if (line.keywords) {
             checkKeywords(line, it->findings);
         } else {
-            it->length.count += countLength(line.text);
+            it->length.counts += countText(line.text);
+            it->length.count = lengthOf(line.language, it->length.counts);
             findGrammar(line, it->findings);
         }
     }

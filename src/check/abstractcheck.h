@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/finding.h"
+#include "check/lengthcount.h"
 #include "check/targets.h"
 #include "platform/core/abstractline.h"
 
@@ -12,10 +13,11 @@
 struct LanguageLength
 {
     int language = 0;
-    int count = 0;
+    int count = 0;     ///< in the language's unit, as the target counts
+    TextCounts counts; ///< all the counts, the key-words line left out
     LengthTarget target;
 
-    bool withinTarget() const { return count <= target.maximum && count >= target.minimum; }
+    bool withinTarget() const { return target.reached(count); }
 };
 
 struct CheckReport
@@ -30,7 +32,9 @@ struct CheckReport
 /// language.
 CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets);
 
-/// The key words of a key-words line, after its label, split at ; ； , ， and 、.
+/// The key words of a key-words line, after its label, split at the language's separator:
+/// ； ; 、 ， in Chinese and Japanese, ; in the word languages, or , where the list has no
+/// semicolon. A comma between digits ("2,4-D") and separators inside brackets never split.
 QStringList keywordsOf(const AbstractLine &line);
 
 /// `findings` ordered language by language as the lengths of `report` are, each language's

@@ -4,16 +4,68 @@
 #include "check/answercheck.h"
 #include "check/tidy.h"
 
+#include <algorithm>
+
 const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int rewrites, const WorkingState &s)
 {
     if (rewrites != m_rewrites) {
         m_answers = rewrites > 0 ? answerFindings(s) : QList<CheckFinding>{};
         m_rewrites = rewrites;
     }
+    m_lines = lines;
     m_report = checkAbstract(lines, targetsOf(s.templatePath));
     m_report.findings += m_answers;
+    m_ignoredCount = 0;
+    if (!m_ignored.isEmpty() || !m_ignoredKinds.isEmpty()) {
+        const auto kept = std::remove_if(m_report.findings.begin(), m_report.findings.end(),
+                                         [&](const CheckFinding &finding) { return isIgnored(finding); });
+        m_ignoredCount = int(m_report.findings.end() - kept);
+        m_report.findings.erase(kept, m_report.findings.end());
+    }
     orderByLanguage(m_report.findings, m_report.lengths);
     return m_report;
+}
+
+void AbstractChecker::ignore(const CheckFinding &finding)
+{
+    m_ignored.insert(ignoreKey(finding));
+}
+
+void AbstractChecker::ignoreKind(int language, FindingKind kind)
+{
+    m_ignoredKinds.insert({language, int(kind)});
+}
+
+void AbstractChecker::clearIgnored()
+{
+    m_ignored.clear();
+    m_ignoredKinds.clear();
+}
+
+bool AbstractChecker::isIgnored(const CheckFinding &finding) const
+{
+    return m_ignoredKinds.contains({finding.language, int(finding.kind)})
+           || (!m_ignored.isEmpty() && m_ignored.contains(ignoreKey(finding)));
+}
+
+// A finding with the text around it: the same finding after an edit elsewhere, another one
+// once the text there changes.
+QString AbstractChecker::ignoreKey(const CheckFinding &finding) const
+{
+    constexpr int Around = 16;
+    QString key = QStringLiteral("%1|%2|%3").arg(finding.language).arg(int(finding.kind)).arg(finding.message);
+    if (!finding.hasPlace())
+        return key;
+    // The lines are in the order of the text: the last one that starts at or before the finding.
+    const auto after
+        = std::upper_bound(m_lines.cbegin(), m_lines.cend(), finding.position,
+                           [](int position, const AbstractLine &line) { return position < line.position; });
+    if (after == m_lines.cbegin())
+        return key;
+    const AbstractLine &line = *(after - 1);
+    const qsizetype at = finding.position - line.position;
+    const qsizetype from = std::max<qsizetype>(0, at - Around);
+    return key + u'|' + line.text.mid(from, at - from + finding.length + Around);
 }
 
 QList<TextChange> AbstractChecker::fixes() const

@@ -4,6 +4,8 @@
 #include "check/abstractcheck.h"
 #include "data/state.h"
 
+#include <QSet>
+
 #include <optional>
 #include <string>
 
@@ -30,10 +32,26 @@ public:
     /// words them ("targets.cfg:3: ..."); empty before the first check.
     const QStringList &targetsNotes() const { return m_targetsNotes; }
 
+    /// Leaves `finding` of the last report out of the checks to come, until the text around
+    /// it or its message changes. Takes effect on the next check.
+    void ignore(const CheckFinding &finding);
+    /// Leaves every finding of `kind` in `language` out of the checks to come.
+    void ignoreKind(int language, FindingKind kind);
+    /// Ignores nothing any more.
+    void clearIgnored();
+    /// How many findings the last check left out as ignored.
+    int ignoredCount() const { return m_ignoredCount; }
+
 private:
     const Targets &targetsOf(const std::string &templatePath);
+    QString ignoreKey(const CheckFinding &finding) const;
+    bool isIgnored(const CheckFinding &finding) const;
 
     CheckReport m_report;
+    QList<AbstractLine> m_lines; ///< the text of the last check
+    QSet<QString> m_ignored;
+    QSet<std::pair<int, int>> m_ignoredKinds; ///< language, kind
+    int m_ignoredCount = 0;
     QList<CheckFinding> m_answers;
     int m_rewrites = -1;
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first

@@ -24,6 +24,8 @@ QString kindName(FindingKind kind)
         return QStringLiteral("article");
     case FindingKind::Repeat:
         return QStringLiteral("repeat");
+    case FindingKind::Preposition:
+        return QStringLiteral("preposition");
     case FindingKind::Style:
         return QStringLiteral("style");
     }

@@ -18,6 +18,7 @@ enum class FindingKind {
     Contraction,
     Article,
     Repeat,
+    Preposition, ///< a preposition's form before a sound, Russian о/об
     Style ///< a departure from the language's style sheet, a suggestion
 };
 

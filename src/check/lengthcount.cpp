@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/lengthcount.h"
 
+#include "data/languagetable.h"
+
 bool isCjkCharacter(QChar ch)
 {
     switch (ch.script()) {
@@ -48,17 +50,62 @@ qsizetype wordEnd(QStringView text, qsizetype from)
     return to;
 }
 
-int countLength(QStringView text)
+TextCounts &TextCounts::operator+=(const TextCounts &other)
 {
-    int count = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        if (startsWord(text[i])) {
-            ++count;
-            i = wordEnd(text, i);
+    words += other.words;
+    cjkCharacters += other.cjkCharacters;
+    cjkWithoutPunctuation += other.cjkWithoutPunctuation;
+    characters += other.characters;
+    charactersWithoutSpaces += other.charactersWithoutSpaces;
+    return *this;
+}
+
+TextCounts countText(QStringView text)
+{
+    TextCounts counts;
+    bool inWord = false;      // inside a run between spaces and dashes
+    bool inLatin = false;     // inside a run of characters that are neither spaces nor CJK text
+    bool latinCounts = false; // the run holds a letter or a digit
+    int marks = 0;
+    auto endLatin = [&] {
+        if (inLatin && latinCounts)
+            ++counts.cjkCharacters;
+        inLatin = latinCounts = false;
+    };
+    for (const QChar ch : text) {
+        if (ch.isLowSurrogate())
+            continue; // one character, counted at its high surrogate
+        ++counts.characters;
+        const bool space = ch.isSpace();
+        counts.charactersWithoutSpaces += space ? 0 : 1;
+        const bool wordSeparator = space || ch == u'\u2013' || ch == u'\u2014';
+        if (wordSeparator)
+            inWord = false;
+        else if (!inWord)
+            inWord = true, ++counts.words;
+        if (space || isCjkText(ch)) {
+            endLatin();
+            if (!space) {
+                ++counts.cjkCharacters;
+                marks += isCjkCharacter(ch) ? 0 : 1;
+            }
         } else {
-            count += isCjkCharacter(text[i]) ? 1 : 0;
-            ++i;
+            inLatin = true;
+            latinCounts = latinCounts || ch.isLetterOrNumber() || ch.isHighSurrogate();
         }
     }
-    return count;
+    endLatin();
+    counts.cjkWithoutPunctuation = counts.cjkCharacters - marks;
+    return counts;
+}
+
+int lengthOf(int language, const TextCounts &counts)
+{
+    const bool cjk = isLanguage(language) && LanguageTable[language].lengthUnit == LengthUnit::Characters;
+    return cjk ? counts.cjkCharacters : counts.words;
+}
+
+int countLength(int language, QStringView text)
+{
+    return lengthOf(language, countText(text));
 }

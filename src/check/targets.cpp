@@ -9,11 +9,14 @@
 
 namespace {
 
-Targets uniform(int words, int characters)
+Targets uniform(int words, int characters, bool charactersAbout)
 {
     Targets targets;
-    for (int row = 0; row < LanguageCount; ++row)
-        targets[row].maximum = LanguageTable[row].lengthUnit == LengthUnit::Characters ? characters : words;
+    for (int row = 0; row < LanguageCount; ++row) {
+        const bool characterCounted = LanguageTable[row].lengthUnit == LengthUnit::Characters;
+        targets[row].maximum = characterCounted ? characters : words;
+        targets[row].about = characterCounted && charactersAbout;
+    }
     return targets;
 }
 
@@ -30,9 +33,12 @@ bool readFigure(QStringView text, int &figure)
 // One line's target, or an error message.
 QString readLine(QStringView line, int &language, LengthTarget &target)
 {
-    const QList<QStringView> fields = line.split(u' ', Qt::SkipEmptyParts);
+    QList<QStringView> fields = line.split(u' ', Qt::SkipEmptyParts);
+    target.about = fields.size() > 1 && fields[1] == u"about";
+    if (target.about)
+        fields.removeAt(1);
     if (fields.size() < 2 || fields.size() > 3)
-        return QStringLiteral("expected \"<language> <maximum> [<minimum>]\"");
+        return QStringLiteral("expected \"<language> [about] <maximum> [<minimum>]\"");
     language = languageByStem(fields[0].toUtf8().toStdString());
     if (language < 0)
         return QStringLiteral("unknown language \"%1\"").arg(fields[0]);
@@ -47,14 +53,25 @@ QString readLine(QStringView line, int &language, LengthTarget &target)
 
 } // namespace
 
+bool LengthTarget::reached(int count) const
+{
+    if (count < minimum)
+        return false;
+    if (!about)
+        return count <= maximum;
+    // Within 10 % of the figure, worked in whole numbers: 360 to 440 for about 400.
+    return count * 10 >= maximum * 9 && count * 10 <= maximum * 11;
+}
+
 Targets paperTargets()
 {
-    return uniform(249, 400);
+    // GB/T 7713.2-2022 asks for about so many characters, not at most.
+    return uniform(249, 400, true);
 }
 
 Targets thesisTargets()
 {
-    return uniform(499, 1000);
+    return uniform(499, 1000, false);
 }
 
 TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
@@ -114,6 +131,9 @@ QString targetsErrorText(const TargetsError &error)
 
 QString describeTarget(const LengthTarget &target)
 {
+    if (target.about)
+        return target.minimum > 0 ? QStringLiteral("about %1, at least %2").arg(target.maximum).arg(target.minimum)
+                                  : QStringLiteral("about %1").arg(target.maximum);
     if (target.minimum > 0)
         return QStringLiteral("%1\u2013%2").arg(target.minimum).arg(target.maximum);
     return QStringLiteral("at most %1").arg(target.maximum);

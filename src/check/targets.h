@@ -9,12 +9,17 @@
 
 #include <array>
 
-/// A length target of one language: at most `maximum`, and at least `minimum` when that is
-/// above 0; in words for a word language, in characters for Chinese and Japanese.
+/// A length target of one language: at most `maximum`, or about `maximum` (within 10 %
+/// either way) when `about` is set, and at least `minimum` when that is above 0; in words
+/// for a word language, in characters for Chinese and Japanese.
 struct LengthTarget
 {
     int maximum = 0;
     int minimum = 0;
+    bool about = false;
+
+    /// Whether a text of `count` meets the target.
+    bool reached(int count) const;
 
     bool operator==(const LengthTarget &) const = default;
 };
@@ -44,8 +49,9 @@ struct TargetsReading
     QList<TargetsError> errors; ///< one for each line that was not understood
 };
 
-/// Reads a targets file: UTF-8 lines "<language file stem> <maximum> [<minimum>]",
-/// blank lines and lines starting with "#" ignored. Languages the file leaves out keep
+/// Reads a targets file: UTF-8 lines "<language file stem> [about] <figure> [<minimum>]",
+/// at most the figure, or about it with "about"; blank lines and lines starting with "#"
+/// ignored. Languages the file leaves out keep
 /// `defaults`; a line that is not understood is reported and changes nothing.
 TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults = paperTargets());
 
@@ -60,5 +66,5 @@ Targets targetsOfSet(const QString &folder);
 /// An error of the set's targets file as the library tool words it: "targets.cfg:3: ...".
 QString targetsErrorText(const TargetsError &error);
 
-/// The target in words: "at most 249", "200–300".
+/// The target in words: "at most 249", "200–300", "about 400".
 QString describeTarget(const LengthTarget &target);

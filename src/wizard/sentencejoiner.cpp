@@ -3,7 +3,7 @@
 
 #include "data/languagetable.h"
 #include "platform/core/codepage.h"
-#include "wizard/frenchelision.h"
+#include "platform/core/frenchelision.h"
 
 #include <algorithm>
 

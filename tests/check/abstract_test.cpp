@@ -38,7 +38,13 @@ struct KeywordsCase
 };
 
 const KeywordsCase KeywordsCases[] = {
-    {Language::English, "    Key words: parsing, grammars; methods", 3},
+    {Language::English, "    Key words: parsing, grammars, methods", 3},
+    {Language::English, "    Key words: parsing, grammars; methods", 2},
+    {Language::English, "    Key words: herbicides; 2,4-D; 1,25-(OH)2D; soil (clay, loam)", 4},
+    {Language::English, "    Key words: herbicides, 2,4-D, 1,25-(OH)2D, soil (clay, loam)", 4},
+    {Language::German, "    Schl\u00FCsselw\u00F6rter: Boden; Ton, Lehm; 0,05-Grenze", 3},
+    {Language::Chinese,
+     "    \u5173\u952E\u8BCD\uFF1A2,4-D\uFF1B\u571F\u58E4\uFF08\u7C98\u571F\u3001\u58E4\u571F\uFF09; NDVI", 3},
     {Language::English, "    Key words: ", 0},
     {Language::English, "Key words: a,, b ,", 2},
     {Language::Chinese,
@@ -106,7 +112,7 @@ TEST(Length, AgainstTheTarget)
     const CheckReport report
         = checkAbstract(oneLine(Language::Chinese, "    \u672C\u6587\u63D0\u51FA\u4E86\u65B9\u6CD5\u3002"), targets);
     ASSERT_FALSE(report.findings.isEmpty());
-    EXPECT_EQ(utf8(report.findings[0].message), "7 characters, target at most 4");
+    EXPECT_EQ(utf8(report.findings[0].message), "8 characters, target at most 4");
 }
 
 TEST(Findings, OrderedLanguageByLanguage)

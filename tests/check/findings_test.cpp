@@ -19,8 +19,8 @@ struct FindingCase
 };
 
 const FindingCase Cases[] = {
-    // French elision: before a vowel, with the typographic apostrophe; never before h, y,
-    // digits, "onze" or "oui".
+    // French elision: before a vowel, with the typographic apostrophe; before a mute h a
+    // suggestion; never before an aspirated h, y, digits, "onze" or "oui".
     {Language::French, "    Afin de expliquer le effet.",
      "elision: \"de expliquer\" \u2192 \"d\u2019expliquer\"\n"
      "elision: \"le effet\" \u2192 \"l\u2019effet\"",
@@ -35,13 +35,19 @@ const FindingCase Cases[] = {
      "elision: \"me \u00E9tonne\" \u2192 \"m\u2019\u00E9tonne\"\nelision: \"te inqui\u00E8te\" \u2192 "
      "\"t\u2019inqui\u00E8te\"",
      "L\u2019\u00E9tude d\u2019\u00E9chantillons m\u2019\u00E9tonne, t\u2019inqui\u00E8te."},
-    {Language::French, "Le h\u00E9ros de hier, le yaourt de onze pots, de 8 ans, le oui, donnez-le \u00E0 Marie.", "",
+    {Language::French, "Le h\u00E9ros de hier, le yaourt de onze pots, de 8 ans, le oui, donnez-le \u00E0 Marie.",
+     "elision: \"de hier\": \"d\u2019hier\"?",
      "Le h\u00E9ros de hier, le yaourt de onze pots, de 8 ans, le oui, donnez-le \u00E0 Marie."},
-    // French de le / à les: a suggestion only.
-    {Language::French, "Le r\u00F4le de le mod\u00E8le et afin de les comparer.",
-     "contraction: \"de le\": \"du\", unless \"le\" is a pronoun (\"afin de les comparer\")\n"
-     "contraction: \"de les\": \"des\", unless \"les\" is a pronoun (\"afin de les comparer\")",
-     "Le r\u00F4le de le mod\u00E8le et afin de les comparer."},
+    {Language::French, "Par la une, selon De Angelis, de Oliveira, que a vaut 2.",
+     "elision: \"la une\": \"l\u2019une\"?\nelision: \"de Oliveira\": \"d\u2019Oliveira\"?",
+     "Par la une, selon De Angelis, de Oliveira, que a vaut 2."},
+    // French de le / à les: a suggestion only, none before an infinitive, and before a
+    // vowel the elision instead of "du".
+    {Language::French, "Le r\u00F4le de le mod\u00E8le et afin de les comparer, \u00E0 le mettre.",
+     "contraction: \"de le\": \"du\", unless \"le\" is a pronoun (\"afin de les comparer\")",
+     "Le r\u00F4le de le mod\u00E8le et afin de les comparer, \u00E0 le mettre."},
+    {Language::French, "Le chemin de le h\u00F4pital.", "elision: \"le h\u00F4pital\": \"l\u2019h\u00F4pital\"?",
+     "Le chemin de le h\u00F4pital."},
     {Language::French, "\u00C0 les r\u00E9sultats et \u00E0 le mod\u00E8le.",
      "contraction: \"\u00C0 les\": \"Aux\", unless \"les\" is a pronoun (\"afin de les comparer\")\n"
      "contraction: \"\u00E0 le\": \"au\", unless \"le\" is a pronoun (\"afin de les comparer\")",
@@ -56,7 +62,8 @@ const FindingCase Cases[] = {
     // English a / an: suggestions, with the words whose sound differs from their letter.
     {Language::English, "It is a effect of an model.",
      "article: \"a effect\": \"an effect\"?\narticle: \"an model\": \"a model\"?", "It is a effect of an model."},
-    {Language::English, "A unique case, an hour, a European user, an FFT, a MRI, an honest result.", "",
+    {Language::English, "A unique case, an hour, a European user, an FFT, a MRI, an honest result.",
+     "article: \"a MRI\": \"an MRI\"?",
      "A unique case, an hour, a European user, an FFT, a MRI, an honest result."},
     // Spaces before , . ; : in English, German, Spanish and Russian.
     {Language::English, "We found , in fact ; that it works .",
@@ -71,32 +78,37 @@ const FindingCase Cases[] = {
      "\u041C\u0435\u0442\u043E\u0434, \u043D\u043E\u0432\u044B\u0439."},
     {Language::English, "Values of 3 .5 and 2 ,5 stay, and so does ...", "",
      "Values of 3 .5 and 2 ,5 stay, and so does ..."},
-    // French spacing before : ; ? ! followed by a space or the end; never in 1:1000.
+    // French spacing before : ; ? ! followed by a space or the end; never in 1:1000. A mark
+    // glued to its word may be a name's ("Yahoo!"): a suggestion.
     {Language::French, "Pourquoi? Voici : une carte au 1:1000, et 10 h 30.",
      "spacing: no-break space before \"?\": \"Pourquoi?\"\nspacing: no-break space before \":\": \"Voici :\"",
-     "Pourquoi\u00A0? Voici\u00A0: une carte au 1:1000, et 10 h 30."},
+     "Pourquoi? Voici\u00A0: une carte au 1:1000, et 10 h 30."},
     {Language::French, "R\u00E9sultat\u00A0: bon ; fin!",
      "spacing: no-break space before \";\": \"bon ;\"\nspacing: no-break space before \"!\": \"fin!\"",
-     "R\u00E9sultat\u00A0: bon\u00A0; fin\u00A0!"},
+     "R\u00E9sultat\u00A0: bon\u00A0; fin!"},
     // Two spaces in a row; between digits they are the writer's.
     {Language::English, "A new  method with 1  000 runs.", "spacing: two spaces in a row: \"new  method\"",
      "A new method with 1  000 runs."},
     // Spaces next to Chinese or Japanese text, and ASCII punctuation between CJK characters.
     {Language::Chinese, "    \u91C7\u7528 Python \u8BED\u8A00,\u6548\u7387\u9AD8\u3002",
-     "spacing: space next to Chinese or Japanese text: \"\u91C7\u7528 Python\"\n"
-     "spacing: space next to Chinese or Japanese text: \"Python \u8BED\u8A00,\u6548\u7387\u9AD8\u3002\"\n"
-     "punctuation: ASCII \",\" between Chinese or Japanese characters, \"\uFF0C\" fits: "
+     "spacing: space between Chinese or Japanese text and Latin text or digits, a choice of style: "
+     "\"\u91C7\u7528 Python\"\n"
+     "spacing: space between Chinese or Japanese text and Latin text or digits, a choice of style: "
+     "\"Python \u8BED\u8A00,\u6548\u7387\u9AD8\u3002\"\n"
+     "punctuation: ASCII \",\" beside Chinese or Japanese text, \"\uFF0C\" fits: "
      "\"\u8BED\u8A00,\u6548\u7387\u9AD8\u3002\"",
-     "    \u91C7\u7528Python\u8BED\u8A00,\u6548\u7387\u9AD8\u3002"},
+     "    \u91C7\u7528 Python \u8BED\u8A00\uFF0C\u6548\u7387\u9AD8\u3002"},
     {Language::Japanese, "\u65B9\u6CD5 \u3092\u8A66\u3059.\u7D50\u679C\u3002",
      "spacing: space next to Chinese or Japanese text: \"\u65B9\u6CD5 \u3092\u8A66\u3059.\u7D50\u679C\u3002\"\n"
-     "punctuation: ASCII \".\" between Chinese or Japanese characters, \"\u3002\" fits: "
+     "punctuation: ASCII \".\" beside Chinese or Japanese text, \"\u3002\" fits: "
      "\"\u3092\u8A66\u3059.\u7D50\u679C\u3002\"",
-     "\u65B9\u6CD5\u3092\u8A66\u3059.\u7D50\u679C\u3002"},
+     "\u65B9\u6CD5\u3092\u8A66\u3059\u3002\u7D50\u679C\u3002"},
     {Language::Chinese, "\u6D4B\u5F97 3 000 \u4E2A\u3002",
-     "spacing: space next to Chinese or Japanese text: \"\u6D4B\u5F97 3\"\n"
-     "spacing: space next to Chinese or Japanese text: \"000 \u4E2A\u3002\"",
-     "\u6D4B\u5F973 000\u4E2A\u3002"},
+     "spacing: space between Chinese or Japanese text and Latin text or digits, a choice of style: "
+     "\"\u6D4B\u5F97 3\"\n"
+     "spacing: space between Chinese or Japanese text and Latin text or digits, a choice of style: "
+     "\"000 \u4E2A\u3002\"",
+     "\u6D4B\u5F97 3 000 \u4E2A\u3002"},
     // A word repeated, in every word language; "nous nous" is French grammar.
     {Language::English, "We show the the results.", "repeat: \"the the\": a word repeated", "We show the the results."},
     {Language::English, "He said \u201Cfast\u201D \u2014 and it was.", "",

@@ -23,7 +23,8 @@ TEST(Targets, DefaultsFollowTheStandards)
     for (int row = 0; row < LanguageCount; ++row) {
         SCOPED_TRACE(row);
         const bool characters = isDoubleByte(LanguageTable[row].charset);
-        EXPECT_EQ(paper[row], (LengthTarget{characters ? 400 : 249, 0}));
+        // GB/T 7713.2-2022 asks for about 400 characters; ISO 214 for fewer than 250 words.
+        EXPECT_EQ(paper[row], (LengthTarget{characters ? 400 : 249, 0, characters}));
         EXPECT_EQ(thesis[row], (LengthTarget{characters ? 1000 : 499, 0}));
     }
 }
@@ -47,8 +48,10 @@ struct BadLine
 
 const BadLine BadLines[] = {
     {"korean 300", "line 1: unknown language \"korean\""},
-    {"english", "line 1: expected \"<language> <maximum> [<minimum>]\""},
-    {"english 1 2 3", "line 1: expected \"<language> <maximum> [<minimum>]\""},
+    {"english", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
+    {"english 1 2 3", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
+    {"english about", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
+    {"english about about", "line 1: the maximum \"about\" is not a whole number from 1 to 100000"},
     {"english many", "line 1: the maximum \"many\" is not a whole number from 1 to 100000"},
     {"english 0", "line 1: the maximum \"0\" is not a whole number from 1 to 100000"},
     {"english -5", "line 1: the maximum \"-5\" is not a whole number from 1 to 100000"},
@@ -89,6 +92,30 @@ TEST(Targets, DescribedInWords)
 {
     EXPECT_EQ(describeTarget({249, 0}).toStdString(), "at most 249");
     EXPECT_EQ(describeTarget({300, 200}), QString::fromUtf8("200\u2013300"));
+    EXPECT_EQ(describeTarget({400, 0, true}).toStdString(), "about 400");
+    EXPECT_EQ(describeTarget({400, 300, true}).toStdString(), "about 400, at least 300");
+}
+
+TEST(Targets, AboutReadsAndHoldsWithinTenPerCent)
+{
+    const TargetsReading reading = readTargets("chinese about 400\nenglish about 200 190\nfrench 200\n");
+    EXPECT_EQ(describe(reading.errors), "");
+    EXPECT_EQ(reading.targets[0], (LengthTarget{400, 0, true}));
+    EXPECT_EQ(reading.targets[1], (LengthTarget{200, 190, true}));
+    EXPECT_EQ(reading.targets[2], (LengthTarget{200, 0, false}));
+    struct Reach
+    {
+        LengthTarget target;
+        int count;
+        bool reached;
+    };
+    const Reach reaches[] = {
+        {{400, 0, true}, 359, false},  {{400, 0, true}, 360, true},     {{400, 0, true}, 440, true},
+        {{400, 0, true}, 441, false},  {{200, 190, true}, 185, false},  {{200, 0, false}, 10, true},
+        {{200, 0, false}, 201, false}, {{300, 200, false}, 199, false},
+    };
+    for (const Reach &r : reaches)
+        EXPECT_EQ(r.target.reached(r.count), r.reached) << describeTarget(r.target).toStdString() << " " << r.count;
 }
 
 } // namespace

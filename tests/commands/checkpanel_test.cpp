@@ -11,8 +11,10 @@
 #include "spelling/spellchecker.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -62,6 +64,26 @@ protected:
 
     QString firstLine() const { return m_editor->document()->firstBlock().text(); }
 
+    /// Opens the context menu of `item` as a right click does and triggers its action
+    /// whose text contains `action`.
+    void chooseFromMenu(QListWidgetItem *item, const char *action) const
+    {
+        ASSERT_NE(item, nullptr);
+        QListWidget *list = m_panel->list();
+        const QPoint at = list->visualItemRect(item).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        QMenu *menu = list->findChild<QMenu *>(QStringLiteral("findingMenu"));
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction *a) { return a->text().contains(QString::fromUtf8(action)); });
+        ASSERT_NE(found, actions.end()) << action;
+        (*found)->trigger();
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->findChild<QMenu *>(QStringLiteral("findingMenu")); }));
+    }
+
     CheckPanel *m_panel = nullptr;
     RichLineEditor *m_editor = nullptr;
 };
@@ -95,6 +117,56 @@ TEST_F(CheckPanelTest, ElisionFoundSelectedTidiedAndUndone)
     EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
 }
 
+TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
+{
+    writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
+    QTextCursor end(m_editor->document()->firstBlock());
+    end.movePosition(QTextCursor::EndOfBlock);
+    end.insertText(QStringLiteral(" Je ai fini."));
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    ASSERT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    ASSERT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
+
+    // One finding: gone from the list and from tidy, counted in the status bar, back once
+    // the text there changes.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"que il\"")), "Ignore this finding");
+    EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    EXPECT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
+    EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 1 ignored"))) << lengths->text().toStdString();
+    QTextCursor elsewhere(m_editor->document()->lastBlock());
+    elsewhere.movePosition(QTextCursor::EndOfBlock);
+    elsewhere.insertText(QStringLiteral("; d")); // an edit elsewhere: still ignored
+    EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+
+    // A kind: every elision of the language.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"Je ai\"")), "Ignore all &elision findings");
+    EXPECT_EQ(findingItem(QStringLiteral("elision")), nullptr);
+    EXPECT_TRUE(lengths->text().endsWith(QStringLiteral(" \u00B7 2 ignored")));
+    for (const CheckFinding &f : m_panel->report().findings)
+        if (!f.fixes.isEmpty())
+            ADD_FAILURE() << kindName(f.kind).toStdString() << ": " << f.message.toStdString();
+
+    chooseFromMenu(m_panel->list()->item(0), "Show ignored findings");
+    EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+    EXPECT_FALSE(lengths->text().contains(QStringLiteral("ignored")));
+
+    // The text of an ignored finding changes: it is found again.
+    chooseFromMenu(findingItem(QString::fromUtf8("\"que il\"")), "Ignore this finding");
+    QTextCursor word = m_editor->document()->find(QStringLiteral("expliquer"));
+    word.insertText(QStringLiteral("montrer"));
+    EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
+}
+
+TEST_F(CheckPanelTest, TheSelectionIsCounted)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    QTextCursor cursor = m_editor->document()->find(QStringLiteral("nous proposons"));
+    m_editor->setTextCursor(cursor);
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words \u00B7 selection 2 words"));
+    EXPECT_TRUE(lengths->toolTip().startsWith(QString::fromUtf8("Fran\u00E7ais: 7 words, ")));
+}
+
 TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
 {
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
@@ -111,8 +183,9 @@ TEST_F(CheckPanelTest, TypingIntoTheEditorIsCheckedAtOnce)
     QTest::keyClicks(m_editor, QStringLiteral("Je ai un ordinateur de plus"));
     waitForCheck();
     EXPECT_NE(findingItem(QString::fromUtf8("elision: \"Je ai\"")), nullptr);
-    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 13/2\u201310 words"));
-    EXPECT_NE(findingItem(QStringLiteral("length: 13 words, target 2\u201310")), nullptr);
+    // Typed straight after the full stop, "méthode.Je" is one word, as word processors count.
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 12/2\u201310 words"));
+    EXPECT_NE(findingItem(QStringLiteral("length: 12 words, target 2\u201310")), nullptr);
 }
 
 TEST_F(CheckPanelTest, ABurstOfChangesIsCheckedOnceAfterIt)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,4 +32,40 @@ inline QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir
         return {};
     QFile text(dir.filePath(QStringLiteral("out/") + QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
     return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+}
+
+/// The word count that LibreOffice gives each of `texts`, one UTF-8 plain-text document a
+/// text, all converted in one run to flat OpenDocument files whose statistics
+/// (meta:word-count) it writes; -1 where a document did not come out.
+inline QList<int> wordCountsOfLibreOffice(const QStringList &texts, const QTemporaryDir &dir)
+{
+    QStringList arguments{QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                          QStringLiteral("--headless"),
+                          QStringLiteral("--infilter=Text (encoded):UTF8"),
+                          QStringLiteral("--convert-to"),
+                          QStringLiteral("fodt"),
+                          QStringLiteral("--outdir"),
+                          dir.filePath(QStringLiteral("out"))};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString name = dir.filePath(QStringLiteral("text%1.txt").arg(i));
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(texts[i].toUtf8() + '\n');
+        arguments += name;
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStandardPaths::findExecutable(QStringLiteral("soffice")), arguments);
+    process.waitForFinished(300000);
+    QList<int> counts;
+    static const QRegularExpression wordCount(QStringLiteral("meta:word-count=\"(\\d+)\""));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QFile document(dir.filePath(QStringLiteral("out/text%1.fodt").arg(i)));
+        const QRegularExpressionMatch match = document.open(QIODevice::ReadOnly)
+                                                  ? wordCount.match(QString::fromUtf8(document.readAll()))
+                                                  : QRegularExpressionMatch();
+        counts += match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    return counts;
 }

@@ -9,6 +9,6 @@
 /// `next`, the text that follows it, begins with a word that takes elision: "d’" for
 /// "de" before "expliquer". Empty when the word keeps its full form: before a consonant,
 /// an aspirated h, a capitalised h-word, "onze", "oui", "yaourt" and their kin, a single
-/// letter or a digit. "à" takes "qu’" and "jusqu’" and "y" takes "n’", "s’", "j’",
-/// "m’", "t’", although they are single letters.
+/// letter or a digit. "à" takes "qu’" and "jusqu’", "y" takes "n’", "s’", "j’",
+/// "m’", "t’", and "a" (of avoir) takes "n’", although they are single letters.
 QString elidedBefore(QStringView fixed, QStringView next);

@@ -9,7 +9,7 @@
 // The list holds every form of that lexicon whose morphology carries the tag ";é" (no
 // elision) and that begins with "h", "H" or a vowel, less the forms that are no single
 // word (a space, digits).
-#include "wizard/frenchnoelision.h"
+#include "platform/core/frenchnoelision.h"
 
 #include <QSet>
 #include <QString>

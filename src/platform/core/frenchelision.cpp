@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wizard/frenchelision.h"
+#include "platform/core/frenchelision.h"
 
-#include "wizard/frenchnoelision.h"
+#include "platform/core/frenchnoelision.h"
 
 #include <initializer_list>
 
@@ -85,7 +85,7 @@ QString elidedBefore(QStringView fixed, QStringView next)
     else if (si)
         elides = word == u"il" || word == u"ils";
     else if (word.size() == 1)
-        elides = (queLike && word == u"\u00E0") || (pronoun && word == u"y");
+        elides = (queLike && word == u"\u00E0") || (pronoun && word == u"y") || (lower == u"ne" && word == u"a");
     else
         elides = takesElision(word);
     return elides ? fixed.chopped(1).toString() + Apostrophe : QString();
