@@ -14,11 +14,12 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
-#include "platform/widgets/application.h"
+#include "export/documenttypes.h"
 #include "platform/core/codepage.h"
+#include "platform/core/filename.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/documentprinter.h"
-#include "platform/core/filename.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/richlineeditor.h"
@@ -103,7 +104,7 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
     SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
-    SaveDlg.filter = abstractFilter();
+    SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
     m_ui->Editor->installEventFilter(this);
@@ -543,7 +544,7 @@ void TMainForm::Saveas1Click()
 {
     offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
-    if (!fileName || !reportSave(*fileName, saveAbstract(*m_ui->Editor->document(), *fileName)))
+    if (!fileName || !reportSave(*fileName, saveDocument(*m_ui->Editor->document(), *fileName)))
         return;
     state.saved = true;
     setStatusText(QString::fromUtf8("文件已经保存。| File saved."));
