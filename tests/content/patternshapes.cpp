@@ -138,9 +138,14 @@ const Government Governments[] = {
     {Spanish, "afirma", "indicative"},
     {Spanish, "propone", "subjunctive"},
     {Spanish, "recomienda", "subjunctive"},
-    {Spanish, "atención a", "a"},
-    {Spanish, "peso a", "a"},
-    {Spanish, "se centra en", "en"},
+    // A Spanish item that ends in its own preposition asks nothing more of the words after
+    // the list; one that stops before it needs the preposition there.
+    {Spanish, "atención", "a"},
+    {Spanish, "peso", "a"},
+    {Spanish, "se centra", "en"},
+    {Spanish, "atención a", "no preposition"},
+    {Spanish, "peso a", "no preposition"},
+    {Spanish, "se centra en", "no preposition"},
 };
 
 QString governmentOf(int language, QString item)

@@ -7,6 +7,7 @@
 #include "data/setlist.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <sstream>
@@ -21,41 +22,13 @@ struct PageElement
     QStringList alternatives; ///< List: its items
 };
 
-/// A French or Spanish preposition that ends a label before a blank and is right there,
-/// because a number follows. `where` is the pattern as the page shows it, with "‸" for
-/// the blank; it matches where the text around the blank begins and ends so.
-struct NumericPreposition
-{
-    int language;
-    const char *where;
-    const char *reason;
-};
-
-const NumericPreposition AllowedPrepositions[] = {
-    {French, "était de ‸", "a measured value follows: « l’âge moyen était de 54 ans »"},
-    {French, "et de ‸ dans les groupes", "the rate of the second group: « et de 12 % dans les groupes témoins »"},
-    {French, "de ‸ à ", "the start of a range: « de 18 à 65 ans », « de 1990 à 2010 »"},
-    {French, "… à ‸", "the end of a range that began with a number"},
-    {French, "diminué / varié ) de ‸", "a change by an amount: « a augmenté de 12 % »"},
-    {French, "taux de réponse de ‸", "a percentage: « un taux de réponse de 68 % »"},
-    {French, "la spécificité de ‸", "a percentage: « la spécificité de 91 % »"},
-    {French, "courbe ROC de ‸", "a value: « l’aire sous la courbe ROC de 0,87 »"},
-    {French, "I² de ‸", "a percentage: « un I² de 45 % »"},
-    {French, "un débit ) de ‸", "a figure of merit: « atteint une précision de 94,2 % »"},
-    {French, "à une accélération ) de ‸", "an amount: « à une amélioration de 3,1 points »"},
-    {Spanish, "fue de ‸", "a measured value follows: « la edad media fue de 54 años »"},
-    {Spanish, "de ‸ a ", "the start of a range: « de 120 a 95 mmHg »"},
-    {Spanish, "… a ‸", "the end of a range that began with a number"},
-    {Spanish, "IC del 95\u00A0% de ‸", "the interval's bounds: « IC del 95 % de 1,2 a 3,4 »"},
-    {Spanish, "consta de ‸ capítulos", "a number of chapters: « consta de seis capítulos »"},
-    {Spanish, "Resultados: De ‸ evaluados", "a number of people: « De 250 evaluados para la elegibilidad »"},
-};
-
-/// Ordinary text for a blank, in the language's own script.
+/// Ordinary text for a blank, in the language's own script. The French text begins with
+/// a vowel and the Spanish one with "el", so that every fixed "de", "que", "a" before a
+/// blank is elided or contracted in the sentence.
 QString fillerOf(int language)
 {
     static const char *const fillers[LanguageCount] = {
-        "样本数据", "the samples", "les mesures", "die Proben", "調査データ", "образцы", "las muestras",
+        "样本数据", "the samples", "une mesure", "die Proben", "調査データ", "образцы", "el grupo",
     };
     return QString::fromUtf8(fillers[language]);
 }
@@ -128,19 +101,6 @@ protected:
         return parts.join(u' ');
     }
 
-    static bool allowed(int language, const QString &text)
-    {
-        const qsizetype blank = text.indexOf(u'‸');
-        for (const NumericPreposition &entry : AllowedPrepositions) {
-            const QString where = QString::fromUtf8(entry.where);
-            const qsizetype mark = where.indexOf(u'‸');
-            if (entry.language == language && text.left(blank + 1).endsWith(where.left(mark + 1))
-                && text.mid(blank).startsWith(where.mid(mark)))
-                return true;
-        }
-        return false;
-    }
-
     /// The faults of the page's fixed words.
     static QStringList pageFaults(int language, const std::vector<PageElement> &elements)
     {
@@ -150,11 +110,6 @@ protected:
                 continue;
             const PageElement &next = elements[i + 1];
             const QString lastWord = elements[i].text.section(u' ', -1);
-            if ((language == French || language == Spanish) && next.kind == PageElement::Blank
-                && QStringList{QStringLiteral("de"), QStringLiteral("à"), QStringLiteral("a")}.contains(
-                    lastWord, Qt::CaseInsensitive)
-                && !allowed(language, pageText(elements, i + 1)))
-                faults += QStringLiteral("\"%1\" before a blank").arg(lastWord);
             if (language == English && next.kind == PageElement::List && (lastWord == u"a" || lastWord == u"A")) {
                 for (const QString &alternative : next.alternatives) {
                     if (QStringLiteral("aeiouAEIOU").contains(alternative.left(1)))
@@ -170,6 +125,30 @@ protected:
                 }
             }
         }
+        return faults;
+    }
+
+    /// The faults of a sentence read back: a French word that should have been elided, a
+    /// Spanish "de el" or "a el", a preposition or "que" written twice across a junction
+    /// (a list item or a label that repeats the word before it).
+    static QStringList sentenceFaults(int language, const QString &sentence)
+    {
+        static const QRegularExpression unelided(
+            QStringLiteral("(?<![\\w’])(de|que|le|la|ne|se|lorsque|puisque|jusque) [aeiouyéèêàâîôûAEIOUYÉÈÊÀÂÎÔÛ]\\w*"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression uncontracted(QStringLiteral("(?<!\\w)(de|a|De|A) el(?!\\w)"),
+                                                     QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression repeated(QStringLiteral("(?<![\\w’])(de|à|a|que|en) \\1(?!\\w)"),
+                                                 QRegularExpression::UseUnicodePropertiesOption
+                                                     | QRegularExpression::CaseInsensitiveOption);
+        QStringList faults;
+        QRegularExpressionMatch match;
+        if (language == French && (match = unelided.match(sentence)).hasMatch())
+            faults += QStringLiteral("\"%1\" not elided").arg(match.captured(0));
+        if (language == Spanish && (match = uncontracted.match(sentence)).hasMatch())
+            faults += QStringLiteral("\"%1\" not contracted").arg(match.captured(0));
+        if ((language == French || language == Spanish) && (match = repeated.match(sentence)).hasMatch())
+            faults += QStringLiteral("\"%1\" repeated").arg(match.captured(0));
         return faults;
     }
 
@@ -203,6 +182,7 @@ protected:
                     wizard().saveRecord(); // the reading back that Next does
                     const QString sentence = CodePage::toUnicode(charset, state.priSentence[q]);
                     QStringList faults = pass == 0 ? fixedFaults : QStringList{};
+                    faults += sentenceFaults(language, sentence);
                     if ((language == Chinese || language == Japanese) && hasSpaceByCjk(sentence))
                         faults += QStringLiteral("a space next to Chinese or Japanese text");
                     for (const QString &fault : faults)
