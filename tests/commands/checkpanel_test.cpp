@@ -123,6 +123,7 @@ TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
     QTextCursor end(m_editor->document()->firstBlock());
     end.movePosition(QTextCursor::EndOfBlock);
     end.insertText(QStringLiteral(" Je ai fini."));
+    waitForCheck();
     auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
     ASSERT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
     ASSERT_NE(findingItem(QString::fromUtf8("\"Je ai\"")), nullptr);
@@ -136,6 +137,7 @@ TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
     QTextCursor elsewhere(m_editor->document()->lastBlock());
     elsewhere.movePosition(QTextCursor::EndOfBlock);
     elsewhere.insertText(QStringLiteral("; d")); // an edit elsewhere: still ignored
+    waitForCheck();
     EXPECT_EQ(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
 
     // A kind: every elision of the language.
@@ -154,12 +156,14 @@ TEST_F(CheckPanelTest, AFindingOrItsKindIsIgnoredFromTheContextMenu)
     chooseFromMenu(findingItem(QString::fromUtf8("\"que il\"")), "Ignore this finding");
     QTextCursor word = m_editor->document()->find(QStringLiteral("expliquer"));
     word.insertText(QStringLiteral("montrer"));
+    waitForCheck();
     EXPECT_NE(findingItem(QString::fromUtf8("\"que il\"")), nullptr);
 }
 
 TEST_F(CheckPanelTest, TheSelectionIsCounted)
 {
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
     auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
     QTextCursor cursor = m_editor->document()->find(QStringLiteral("nous proposons"));
     m_editor->setTextCursor(cursor);
