@@ -5,6 +5,7 @@
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "app/spellingmarks.h"
+#include "app/templatefile.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
@@ -14,11 +15,11 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
-#include "platform/widgets/application.h"
 #include "platform/core/codepage.h"
+#include "platform/core/filename.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/documentprinter.h"
-#include "platform/core/filename.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/richlineeditor.h"
@@ -510,13 +511,61 @@ void TMainForm::New2Click()
             Application::showError(notRegularFileMessage(*fileName, kind));
         return;
     }
+    TemplateFile file;
     try {
-        loadTemplate(*fileName);
+        std::ifstream in(fileNameBytes(*fileName).toStdString(), std::ios::binary);
+        file = readTemplateFile(in);
     } catch (const CustomTemplateError &error) {
         Application::showError(templateProblem(error, LanguageTable[size_t(state.priLang)].charset));
         return;
     }
+    if (!offerTemplateChoice(file.trailer.trailer))
+        return;
+    applyTemplateFile(file);
     startWizard();
+}
+
+std::string TMainForm::setFolder() const
+{
+    const int index = m_ui->cbTemplate->currentIndex();
+    return index >= 0 && index < state.setCount ? state.setDirs[size_t(index)] : std::string();
+}
+
+bool TMainForm::offerTemplateChoice(const TemplateTrailer &trailer)
+{
+    const auto *found = std::find(state.setDirs.begin(), state.setDirs.begin() + state.setCount, trailer.set);
+    const int set = found == state.setDirs.begin() + state.setCount ? -1 : int(found - state.setDirs.begin());
+    const int primary = languageByStem(trailer.primary);
+    const int secondary = trailer.secondary.empty() ? -1 : languageByStem(trailer.secondary);
+    const bool twoLanguages = secondary >= 0;
+    // What this program does not know (a set it lacks, a language of a later version) is not offered.
+    if (set < 0 || primary < 0 || (!trailer.secondary.empty() && secondary < 0))
+        return true;
+    if (set == m_ui->cbTemplate->currentIndex() && primary == state.priLang && twoLanguages == state.bilingual
+        && (!twoLanguages || secondary == state.secLang))
+        return true;
+    QString languages = m_ui->cbPrimary->itemText(primary);
+    if (twoLanguages)
+        languages += QStringLiteral(" + ") + m_ui->cbPrimary->itemText(secondary);
+    const QString question = QString::fromUtf8("这个模板保存时用的是模板集“%1”和%2。要切换过去吗?\n"
+                                               "This template was saved with the template set “%1” and %2. "
+                                               "Switch to them?")
+                                 .arg(m_ui->cbTemplate->itemText(set), languages);
+    if (dialogs().confirm(this, QString::fromUtf8("打开模板(Open template)"), question) != QMessageBox::Yes)
+        return true;
+    pickTemplateSet(set);
+    pickLanguages(twoLanguages, primary, twoLanguages ? secondary : m_ui->cbSecondary->currentIndex());
+    return loadLibraries();
+}
+
+void TMainForm::applyTemplateFile(const TemplateFile &file)
+{
+    applyTemplateAnswers(state, file.answers);
+    applyTrailer(state, file.trailer.trailer);
+    if (file.trailer.problem)
+        setStatusText(
+            QString::fromUtf8("模板末尾的附加信息无法读取，已略过(The template's trailer was passed over): %1")
+                .arg(QString::fromStdString(*file.trailer.problem)));
 }
 
 void TMainForm::N6Click()
@@ -526,17 +575,17 @@ void TMainForm::N6Click()
         saveTemplate(*fileName);
 }
 
-void TMainForm::saveTemplate(const QString &fileName)
+bool TMainForm::saveTemplate(const QString &fileName)
 {
-    const std::string bytes = writeCustomTemplate(state);
-    saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const std::string bytes = templateFileBytes(state, setFolder());
+    return saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 void TMainForm::loadTemplate(const QString &fileName)
 {
     // Read from the file as it goes: a huge file is refused without being held.
     std::ifstream in(fileNameBytes(fileName).toStdString(), std::ios::binary);
-    applyTemplateAnswers(state, readCustomTemplate(in));
+    applyTemplateFile(readTemplateFile(in));
 }
 
 void TMainForm::Saveas1Click()

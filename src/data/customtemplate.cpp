@@ -180,6 +180,11 @@ const std::string *templateText(const WorkingState &s, int n)
     return textOf(s, n);
 }
 
+std::string *templateText(WorkingState &s, int n)
+{
+    return textOf(s, n);
+}
+
 std::string *templateText(TemplateAnswers &answers, int n)
 {
     return textOf(answers, n);

@@ -61,6 +61,7 @@ TemplateAnswers readCustomTemplate(std::string_view bytes);
 
 /// The text of line `n` (1 to 720) of a custom template; null for a number line.
 const std::string *templateText(const WorkingState &s, int n);
+std::string *templateText(WorkingState &s, int n);
 std::string *templateText(TemplateAnswers &answers, int n);
 
 /// Replaces every answer record and insertion of `s` with `answers`.

@@ -7,6 +7,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QList>
 
 #include <algorithm>
 #include <map>
