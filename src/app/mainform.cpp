@@ -516,7 +516,7 @@ void TMainForm::New2Click()
         std::ifstream in(fileNameBytes(*fileName).toStdString(), std::ios::binary);
         file = readTemplateFile(in);
     } catch (const CustomTemplateError &error) {
-        Application::showError(templateProblem(error, LanguageTable[size_t(state.priLang)].charset));
+        Application::showError(templateProblem(*fileName, error, LanguageTable[size_t(state.priLang)].charset));
         return;
     }
     if (!offerTemplateChoice(file.trailer.trailer))
