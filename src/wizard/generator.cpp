@@ -80,6 +80,13 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     // the control that takes the focus.
     m_ui->Scroller->setFocusPolicy(Qt::NoFocus);
 
+    // Enter always means Next (Done): a dialog's push button would otherwise take Enter
+    // once it has the focus, and one click on Skip would make Enter skip page after page.
+    for (QPushButton *button : {m_ui->btBack, m_ui->btSkip, m_ui->btInsert})
+        button->setAutoDefault(false);
+    m_ui->btNext->setAutoDefault(false);
+    m_ui->btNext->setDefault(true);
+
     connect(m_ui->btNext, &QPushButton::clicked, this, &TGenerator::btNextClick);
     connect(m_ui->btSkip, &QPushButton::clicked, this, &TGenerator::btSkipClick);
     connect(m_ui->btBack, &QPushButton::clicked, this, &TGenerator::btBackClick);
