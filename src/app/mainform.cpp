@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <fstream>
@@ -158,6 +159,18 @@ void TMainForm::connectCommands()
     for (QComboBox *list : {m_ui->cbTemplate, m_ui->cbLanguage, m_ui->cbPrimary, m_ui->cbSecondary})
         new WheelGuard(list);
     connect(m_ui->Editor, &QTextEdit::textChanged, this, &TMainForm::EditorChange);
+    connect(m_ui->cbPrimary, &QComboBox::currentIndexChanged, this, &TMainForm::keepLanguagesApart);
+}
+
+void TMainForm::keepLanguagesApart()
+{
+    // The rows stay where they are, since a row is a language: the primary's is disabled.
+    const int primary = m_ui->cbPrimary->currentIndex();
+    if (auto *rows = qobject_cast<QStandardItemModel *>(m_ui->cbSecondary->model()))
+        for (int row = 0; row < rows->rowCount(); ++row)
+            rows->item(row)->setEnabled(row != primary);
+    if (state.bilingual && m_ui->cbSecondary->currentIndex() == primary)
+        m_ui->cbSecondary->setCurrentIndex((primary + 1) % m_ui->cbSecondary->count());
 }
 
 void TMainForm::setupStatusBar()
@@ -327,6 +340,7 @@ void TMainForm::cbLanguageChange()
     state.bilingual = twoLanguages;
     m_ui->cbSecondary->setEnabled(twoLanguages);
     m_ui->lbSecondary->setEnabled(twoLanguages);
+    keepLanguagesApart();
 }
 
 void TMainForm::cbTemplateChange()
@@ -441,6 +455,10 @@ QStringList TMainForm::inittemplate()
     state.priLang = int16_t(m_ui->cbPrimary->currentIndex());
     state.secLang = int16_t(m_ui->cbSecondary->currentIndex());
     QStringList problems;
+    // Every sentence would be written twice.
+    if (state.bilingual && state.priLang == state.secLang)
+        problems += QString::fromUtf8("两种语言不能相同(The two languages must differ): %1")
+                        .arg(m_ui->cbPrimary->currentText());
     if (const std::optional<QString> problem = loadLanguageLibrary(state.priLang, state.priTemplate))
         problems += *problem;
     if (state.bilingual)

@@ -140,6 +140,9 @@ protected:
 
 private:
     void setupColors();
+    /// Disables the primary language's row in the secondary list, and in two-language
+    /// mode moves the secondary off it.
+    void keepLanguagesApart();
     void connectCommands();
     /// The status bar: the saved panel, then the check's lengths.
     void setupStatusBar();
