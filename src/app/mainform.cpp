@@ -105,6 +105,10 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
     SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
+    // Each dialog says what it does: both save dialogs would otherwise be "Save As".
+    OpenDlg.title = QString::fromUtf8("打开模板(Open template)");
+    SaveTemplateDlg.title = QString::fromUtf8("保存模板(Save template)");
+    SaveDlg.title = QString::fromUtf8("保存摘要(Save abstract)");
     SaveDlg.filter = abstractFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();

@@ -128,6 +128,7 @@ TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].setup.filter, QString::fromUtf8("ZAVRO自定义模板 (*.ini)"));
     EXPECT_EQ(opens[0].setup.defaultSuffix, QStringLiteral("ini"));
+    EXPECT_EQ(opens[0].setup.title, QString::fromUtf8("打开模板(Open template)"));
     EXPECT_EQ(opens[0].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
 }
 
@@ -283,6 +284,8 @@ TEST_F(TemplateCommands, SaveAsAndSaveTemplateKeepTheirOwnNames)
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
     ASSERT_EQ(saves.size(), 4u);
     EXPECT_EQ(saves[1].setup.fileName, QString());
+    EXPECT_EQ(saves[0].setup.title, QString::fromUtf8("保存摘要(Save abstract)"));
+    EXPECT_EQ(saves[1].setup.title, QString::fromUtf8("保存模板(Save template)"));
     EXPECT_EQ(saves[1].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
     EXPECT_EQ(saves[2].setup.fileName, path(QStringLiteral("abstract.doc")));
     EXPECT_EQ(saves[3].setup.fileName, path(QStringLiteral("set/answers.ini")));
