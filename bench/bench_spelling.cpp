@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling: loading a language's dictionaries, and checking a sixteen-sentence English and
 // Russian abstract again after one typed character, as the editor does while the user types.
+#include "data/languagetable.h"
 #include "spelling/spellchecker.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr int English = 1;
-constexpr int Russian = 5;
+using namespace Language; // the rows of the language table by name
 
 const char *const EnglishSentences[] = {
     "Type 2 diabetes affects more than 400 million adults worldwide and is a leading cause of kidney failure.",

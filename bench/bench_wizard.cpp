@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int English = 1;
-constexpr int Chinese = 0;
+using namespace Language; // the rows of the language table by name
 
 std::string repeat(const std::string &piece, int times)
 {

@@ -6,11 +6,6 @@
 
 class QTextDocument;
 
-/// The lines of the abstract in `document`, each with the language of its runs. A line
-/// whose runs hold no language (text from before the abstract was written, or pasted)
-/// takes the language of `s` whose character set its runs have.
-QList<AbstractLine> abstractLines(const QTextDocument &document, const WorkingState &s = state);
-
 /// Checks the abstract in `document` with `checker`, which keeps what holds from one
 /// check to the next (the set's targets, the findings from the answers).
 const CheckReport &checkDocument(AbstractChecker &checker, const QTextDocument &document,

@@ -5,8 +5,10 @@
 #include "app/mainform.h"
 #include "data/languagetable.h"
 #include "data/state.h"
+#include "export/documenttypes.h"
 #include "export/exportformats.h"
 #include "platform/core/filename.h"
+#include "platform/core/languagenames.h"
 #include "platform/widgets/richlineeditor.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "wizard/generator.h"
@@ -49,14 +51,6 @@ QString knownSets()
     for (int i = 0; i < state.setCount; ++i)
         folders += QFile::decodeName(QByteArray::fromStdString(state.setDirs[size_t(i)]));
     return folders.isEmpty() ? QStringLiteral("none") : folders.join(QLatin1String(", "));
-}
-
-QString knownLanguages()
-{
-    QStringList stems;
-    for (const LanguageRow &row : LanguageTable)
-        stems += QString::fromLatin1(row.fileStem.data(), qsizetype(row.fileStem.size()));
-    return stems.join(QLatin1String(", "));
 }
 
 int languageOf(const QString &stem)
@@ -110,11 +104,10 @@ private:
     {
         if (m_job.output.isEmpty() && m_job.check)
             return std::nullopt;
-        // .doc is the save dialog's name for RTF; a batch run names its output by its type.
-        if (documentTypeOf(m_output) && QFileInfo(m_output).suffix().toLower() != QLatin1String("doc"))
+        if (const DocumentType *type = documentTypeOf(m_output); type && type->batch)
             return std::nullopt;
-        return QStringLiteral("the output file must end in .rtf, .odt, .pdf, .txt, .tex or .md: %1")
-            .arg(displayPath(m_job.output));
+        return QStringLiteral("the output file must end in %1: %2")
+            .arg(batchExtensionList(), displayPath(m_job.output));
     }
 
     std::optional<QString> chooseSet()
@@ -134,7 +127,7 @@ private:
         const int secondary = twoLanguages ? languageOf(m_job.secondary) : 0;
         for (const auto &[stem, row] : {std::pair(m_job.primary, primary), std::pair(m_job.secondary, secondary)})
             if (row < 0)
-                return QStringLiteral("unknown language '%1'; the languages are %2").arg(stem, knownLanguages());
+                return QStringLiteral("unknown language '%1'; the languages are %2").arg(stem, fileStemList());
         if (twoLanguages && primary == secondary)
             return QStringLiteral("the secondary language must differ from the primary one: %1").arg(m_job.primary);
         MainForm->pickLanguages(twoLanguages, primary, secondary);

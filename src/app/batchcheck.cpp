@@ -2,20 +2,11 @@
 #include "app/batchcheck.h"
 
 #include "app/abstractlines.h"
+#include "platform/core/languagenames.h"
 
 #include <QCommandLineParser>
 
 #include <cstdio>
-
-namespace {
-
-QString stemOf(int language)
-{
-    const std::string_view stem = LanguageTable[language].fileStem;
-    return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
-}
-
-} // namespace
 
 const std::array<QCommandLineOption, 2> &checkOptions()
 {
@@ -40,11 +31,12 @@ QStringList checkReportLines(const CheckReport &report)
 {
     QStringList lines;
     for (const CheckFinding &finding : report.findings)
-        lines += QStringLiteral("%1: %2: %3").arg(stemOf(finding.language), kindName(finding.kind), finding.message);
+        lines
+            += QStringLiteral("%1: %2: %3").arg(fileStemOf(finding.language), kindName(finding.kind), finding.message);
     for (const LanguageLength &length : report.lengths) {
-        const bool characters = isDoubleByte(LanguageTable[length.language].charset);
+        const bool characters = LanguageTable[length.language].lengthUnit == LengthUnit::Characters;
         lines += QStringLiteral("%1: length: %2 %3 (target %4)")
-                     .arg(stemOf(length.language))
+                     .arg(fileStemOf(length.language))
                      .arg(length.count)
                      .arg(characters ? QStringLiteral("characters") : QStringLiteral("words"),
                           describeTarget(length.target));

@@ -2,8 +2,10 @@
 #include "app/commandline.h"
 
 #include "app/batchcheck.h"
-#include "platform/widgets/application.h"
+#include "export/documenttypes.h"
 #include "platform/core/filename.h"
+#include "platform/core/languagenames.h"
+#include "platform/widgets/application.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,15 +47,14 @@ const std::array<QCommandLineOption, 4> &batchOptions()
                            QStringLiteral("Batch: the template set's folder, as list.lst names it."),
                            QStringLiteral("folder")),
         QCommandLineOption(QStringLiteral("primary"),
-                           QStringLiteral("Batch: the primary language (chinese, english, french, german, japanese, "
-                                          "russian, spanish)."),
+                           QStringLiteral("Batch: the primary language (%1).").arg(fileStemList()),
                            QStringLiteral("language")),
         QCommandLineOption(QStringLiteral("secondary"),
                            QStringLiteral("Batch: the secondary language, for an abstract in two languages."),
                            QStringLiteral("language")),
         QCommandLineOption(QStringLiteral("output"),
-                           QStringLiteral("Batch: the abstract's file; .rtf as Save as writes it, .txt as plain "
-                                          "UTF-8 text with LF line ends."),
+                           QStringLiteral("Batch: the abstract's file, of the type its extension names: %1.")
+                               .arg(batchExtensionList()),
                            QStringLiteral("file")),
     };
     return options;

@@ -15,6 +15,7 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/readme.h"
+#include "export/documenttypes.h"
 #include "platform/core/codepage.h"
 #include "platform/core/filename.h"
 #include "platform/widgets/application.h"
@@ -109,7 +110,7 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.title = QString::fromUtf8("打开模板(Open template)");
     SaveTemplateDlg.title = QString::fromUtf8("保存模板(Save template)");
     SaveDlg.title = QString::fromUtf8("保存摘要(Save abstract)");
-    SaveDlg.filter = abstractFilter();
+    SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
     m_ui->Editor->installEventFilter(this);
@@ -614,7 +615,7 @@ void TMainForm::Saveas1Click()
 {
     offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
-    if (!fileName || !reportSave(*fileName, saveAbstract(*m_ui->Editor->document(), *fileName)))
+    if (!fileName || !reportSave(*fileName, saveDocument(*m_ui->Editor->document(), *fileName)))
         return;
     state.saved = true;
     setStatusText(QString::fromUtf8("文件已经保存。| File saved."));

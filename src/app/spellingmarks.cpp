@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/spellingmarks.h"
 
-#include "platform/rtf/runlanguage.h"
+#include "platform/rtf/abstractwalk.h"
 #include "platform/widgets/application.h"
 #include "spelling/spellchecker.h"
 
 #include <QMenu>
-#include <QTextBlock>
 
 namespace {
 constexpr int MaxSuggestions = 8;
@@ -27,39 +26,28 @@ SpellingMarks::SpellingMarks(QTextEdit *editor, SpellChecker &checker)
     });
 }
 
-void SpellingMarks::addMarks(const QTextBlock &block, QStringView text, int from, int to, int language)
+void SpellingMarks::addMarks(const AbstractLine &line, const LanguageRun &run)
 {
-    if (language < 0 || to <= from)
+    if (run.language < 0 || run.length <= 0)
         return;
-    for (const WordRange &range : m_checker.misspelled(language, text.mid(from, to - from))) {
+    for (const WordRange &range :
+         m_checker.misspelled(run.language, QStringView(line.text).mid(run.start, run.length))) {
+        const int start = line.position + run.start + int(range.start);
         QTextCursor cursor(m_editor->document());
-        cursor.setPosition(block.position() + from + int(range.start));
-        cursor.setPosition(block.position() + from + int(range.start + range.length), QTextCursor::KeepAnchor);
-        m_marks.append({cursor, language});
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(range.length), QTextCursor::KeepAnchor);
+        m_marks.append({cursor, run.language});
     }
 }
 
 void SpellingMarks::refresh()
 {
     m_marks.clear();
-    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text(); // once a block, not once a run
-        // Neighbouring runs of one language are checked together, so that a word split
-        // into two runs by a change of colour or style is still one word.
-        int from = 0;
-        int language = -1;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int fragmentLanguage = RunLanguage::of(fragment.charFormat());
-            const int start = fragment.position() - block.position();
-            if (fragmentLanguage != language) {
-                addMarks(block, text, from, start, language);
-                from = start;
-                language = fragmentLanguage;
-            }
-        }
-        addMarks(block, text, from, block.length() - 1, language);
-    }
+    // The walk joins neighbouring runs of one language, so that a word split into two runs
+    // by a change of colour or style is still one word.
+    for (const AbstractLine &line : walkAbstract(*m_editor->document()))
+        for (const LanguageRun &run : line.runs)
+            addMarks(line, run);
 
     QList<QTextEdit::ExtraSelection> selections;
     for (const Mark &mark : std::as_const(m_marks)) {

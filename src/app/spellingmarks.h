@@ -6,8 +6,11 @@
 
 class QMenu;
 class SpellChecker;
+struct AbstractLine;
+struct LanguageRun;
 
-/// Underlines the misspelled words of an editor by the language of their runs. The marks
+/// Underlines the misspelled words of an editor by their language, as walkAbstract gives it
+/// with the program's working state. The marks
 /// are the editor's extra selections, drawn over the text and never part of the document:
 /// they do not mark it unsaved, enter the undo history or reach a saved, copied or printed
 /// document. The editor's context menu offers the dictionary's suggestions for a marked
@@ -35,8 +38,8 @@ public:
     QMenu *contextMenu(const QPoint &position);
 
 private:
-    /// Marks the misspelled words of `text`, the block's, from `from` up to `to`.
-    void addMarks(const QTextBlock &block, QStringView text, int from, int to, int language);
+    /// Marks the misspelled words of one run of a line of the abstract.
+    void addMarks(const AbstractLine &line, const LanguageRun &run);
 
     QTextEdit *m_editor;
     SpellChecker &m_checker;

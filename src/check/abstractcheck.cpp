@@ -4,12 +4,11 @@
 #include "check/grammar.h"
 #include "check/lengthcount.h"
 #include "check/typography.h"
-#include "platform/core/codepage.h"
+#include "platform/core/languagenames.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -38,41 +37,9 @@ template <typename Key> void stableOrderBy(QList<CheckFinding> &findings, Key ke
 constexpr int FewestKeywords = 3;
 constexpr int MostKeywords = 8;
 
-// The key-words label without its colon and spaces: "Mots-clés", "关键词". Made once, as
-// every line of every check asks for it.
-const QString &labelWord(int language)
-{
-    static const std::array<QString, LanguageCount> words = [] {
-        std::array<QString, LanguageCount> labels;
-        for (int row = 0; row < LanguageCount; ++row) {
-            QString &label = labels[row];
-            label = CodePage::toUnicode(LanguageTable[row].charset, LanguageTable[row].keywordsLabel);
-            while (!label.isEmpty() && (label.back() == u':' || label.back() == u'\uFF1A' || label.back().isSpace()))
-                label.chop(1);
-        }
-        return labels;
-    }();
-    return words[language];
-}
-
-// Where the key words start in a key-words line: after the label, its colon and spaces.
-qsizetype keywordsStart(int language, QStringView text)
-{
-    const QString &label = labelWord(language);
-    qsizetype i = text.indexOf(label) + label.size();
-    while (i < text.size() && (text[i] == u':' || text[i] == u'\uFF1A' || text[i].isSpace()))
-        ++i;
-    return i;
-}
-
-bool doubleByte(int language)
-{
-    return isDoubleByte(LanguageTable[language].charset);
-}
-
 QString unitOf(int language, int count)
 {
-    if (doubleByte(language))
+    if (LanguageTable[language].lengthUnit == LengthUnit::Characters)
         return QStringLiteral("characters");
     return count == 1 ? QStringLiteral("word") : QStringLiteral("words");
 }
@@ -88,7 +55,7 @@ CheckFinding languageFinding(int language, FindingKind kind, const QString &mess
 
 void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
 {
-    const int count = int(keywordsOf(line.language, line.text).size());
+    const int count = int(keywordsOf(line).size());
     if (count >= FewestKeywords && count <= MostKeywords)
         return;
     CheckFinding finding = languageFinding(line.language, FindingKind::Keywords,
@@ -97,9 +64,8 @@ void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
                                                .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
                                                .arg(FewestKeywords)
                                                .arg(MostKeywords));
-    const qsizetype start = keywordsStart(line.language, line.text);
-    finding.position = line.position + int(start);
-    finding.length = int(line.text.size() - start);
+    finding.position = line.position + line.keywordsStart;
+    finding.length = int(line.text.size()) - line.keywordsStart;
     findings += finding;
 }
 
@@ -112,18 +78,11 @@ struct LanguageFindings
 
 } // namespace
 
-bool isKeywordsLine(int language, QStringView text)
-{
-    if (language < 0 || language >= LanguageCount)
-        return false;
-    return text.trimmed().startsWith(labelWord(language));
-}
-
-QStringList keywordsOf(int language, QStringView text)
+QStringList keywordsOf(const AbstractLine &line)
 {
     static const QRegularExpression separators(QStringLiteral("[;\uFF1B,\uFF0C\u3001]"));
     QStringList words;
-    for (const QString &word : text.mid(keywordsStart(language, text)).toString().split(separators))
+    for (const QString &word : line.text.mid(line.keywordsStart).split(separators))
         if (!word.trimmed().isEmpty())
             words += word.trimmed();
     return words;
@@ -142,7 +101,7 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
             it = languages.end() - 1;
         }
         findTypography(line, it->findings, it->joining);
-        if (isKeywordsLine(line.language, line.text)) {
+        if (line.keywords) {
             checkKeywords(line, it->findings);
         } else {
             it->length.count += countLength(line.text);
@@ -186,12 +145,5 @@ void orderByLanguage(QList<CheckFinding> &findings, const QList<LanguageLength> 
 
 QString languageName(int language)
 {
-    static const char16_t *const names[LanguageCount]
-        = {u"\u4E2D\u6587",       u"English",
-           u"Fran\u00E7ais",      u"Deutsch",
-           u"\u65E5\u672C\u8A9E", u"\u0420\u0443\u0441\u0441\u043A\u0438\u0439",
-           u"Espa\u00F1ol"};
-    if (language < 0 || language >= LanguageCount)
-        return {};
-    return QString::fromUtf16(names[language]);
+    return nativeNameOf(language);
 }

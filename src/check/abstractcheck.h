@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "check/abstractline.h"
 #include "check/finding.h"
 #include "check/targets.h"
+#include "platform/core/abstractline.h"
 
 #include <QList>
 #include <QString>
@@ -30,12 +30,8 @@ struct CheckReport
 /// language.
 CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets);
 
-/// Whether `text` is the key-words line of `language`: it opens with the language's
-/// key-words label (its colon and the space after it aside).
-bool isKeywordsLine(int language, QStringView text);
-
-/// The key words after the label of a key-words line, split at ; ； , ， and 、.
-QStringList keywordsOf(int language, QStringView text);
+/// The key words of a key-words line, after its label, split at ; ； , ， and 、.
+QStringList keywordsOf(const AbstractLine &line);
 
 /// `findings` ordered language by language as the lengths of `report` are, each language's
 /// own order kept; languages without a length go last.

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/languagetable.h"
+
 #include <QList>
 #include <QString>
-
-/// Rows of the language table by name.
-namespace Language {
-enum : int { Chinese, English, French, German, Japanese, Russian, Spanish };
-}
 
 /// What a finding is about; its English name is the batch output's KIND.
 enum class FindingKind {

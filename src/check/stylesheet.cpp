@@ -7,31 +7,36 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
 const QString Arrow = QStringLiteral(" -> ");
 
+// The value that `word` names in `table`, a sheet's word and what it stands for.
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const QString &word, const std::array<std::pair<const char16_t *, Value>, N> &table)
+{
+    for (const auto &[name, value] : table)
+        if (word == QStringView(name))
+            return value;
+    return std::nullopt;
+}
+
 std::optional<SignSpacing> spacingOf(const QString &word)
 {
-    if (word == u"none")
-        return SignSpacing::None;
-    if (word == u"space")
-        return SignSpacing::Space;
-    if (word == u"nbsp")
-        return SignSpacing::NoBreak;
-    return std::nullopt;
+    static constexpr std::array<std::pair<const char16_t *, SignSpacing>, 3> Spacings{
+        {{u"none", SignSpacing::None}, {u"space", SignSpacing::Space}, {u"nbsp", SignSpacing::NoBreak}}};
+    return valueOf(word, Spacings);
 }
 
 std::optional<RegisterScope> scopeOf(const QString &word)
 {
-    if (word == u"text")
-        return RegisterScope::Text;
-    if (word == u"prompts")
-        return RegisterScope::Prompts;
-    if (word == u"alternative")
-        return RegisterScope::Alternative;
-    return std::nullopt;
+    static constexpr std::array<std::pair<const char16_t *, RegisterScope>, 3> Scopes{
+        {{u"text", RegisterScope::Text},
+         {u"prompts", RegisterScope::Prompts},
+         {u"alternative", RegisterScope::Alternative}}};
+    return valueOf(word, Scopes);
 }
 
 // "form -> instead", both sides non-empty.

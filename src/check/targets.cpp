@@ -13,7 +13,7 @@ Targets uniform(int words, int characters)
 {
     Targets targets;
     for (int row = 0; row < LanguageCount; ++row)
-        targets[row].maximum = isDoubleByte(LanguageTable[row].charset) ? characters : words;
+        targets[row].maximum = LanguageTable[row].lengthUnit == LengthUnit::Characters ? characters : words;
     return targets;
 }
 

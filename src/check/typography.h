@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "check/abstractline.h"
 #include "check/finding.h"
+#include "platform/core/abstractline.h"
 
 /// Spacing and punctuation findings of one line. Spacing that the joining of sentences
 /// leaves (two spaces after a sentence's end, a space after 。, spaces at the line's end)

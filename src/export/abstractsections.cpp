@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/abstractsections.h"
 
-#include "data/languagetable.h"
-#include "platform/core/codepage.h"
-#include "platform/rtf/runlanguage.h"
+#include "platform/core/languagenames.h"
+#include "platform/rtf/abstractwalk.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include <array>
+#include <QRegularExpression>
 
 namespace {
 
@@ -55,9 +51,14 @@ QString markdownEscaped(const QString &text)
             escaped += u'\\';
         escaped += c;
     }
-    // A line that starts like a list item or a numbered item would become one.
-    if (!escaped.isEmpty() && (escaped.front() == u'-' || escaped.front() == u'+'))
+    // A paragraph that starts like a list item ("- ", "+ ", "1. ", "1) "), a rule ("---") or
+    // a fenced block ("~~~") would become one: the mark that makes it so is escaped.
+    // "#", ">", "*", "_" and "`" are escaped wherever they stand.
+    static const QRegularExpression ordered(QStringLiteral("^[0-9]{1,9}(?=[.)](\\s|$))"));
+    if (!escaped.isEmpty() && QStringView(u"-+~").contains(escaped.front()))
         escaped.prepend(u'\\');
+    else if (const QRegularExpressionMatch number = ordered.match(escaped); number.hasMatch())
+        escaped.insert(number.capturedEnd(), u'\\');
     return escaped;
 }
 
@@ -65,38 +66,25 @@ QString markdownEscaped(const QString &text)
 // "Abstract" for text of no known language.
 QString englishLanguageName(int language)
 {
-    static const std::array<const char *, 7> names
-        = {"Chinese", "English", "French", "German", "Japanese", "Russian", "Spanish"};
-    return language >= 0 && language < int(names.size()) ? QString::fromLatin1(names[language])
-                                                         : QStringLiteral("Abstract");
+    return isLanguage(language) ? englishNameOf(language) : QStringLiteral("Abstract");
 }
 
 } // namespace
 
-QList<AbstractSection> abstractSections(const QTextDocument &document)
+QList<AbstractSection> abstractSections(const QTextDocument &document, const WorkingState &s)
 {
     QList<AbstractSection> sections;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString text = block.text();
-        text.replace(QChar::LineSeparator, u' ');
-        text = text.trimmed();
+    for (const AbstractLine &line : walkAbstract(document, s)) {
+        const QString text = line.text.trimmed();
         if (text.isEmpty())
             continue;
-        const QTextBlock::iterator first = block.begin();
-        int language = first.atEnd() ? -1 : RunLanguage::of(first.fragment().charFormat());
-        if (language < 0 && !sections.isEmpty())
-            language = sections.last().language; // typed where no rewrite left a language
-        const bool known = language >= 0 && language < LanguageCount;
-        const QString label
-            = known ? CodePage::toUnicode(LanguageTable[language].charset, LanguageTable[language].keywordsLabel)
-                    : QString();
-        const bool keywords = !label.isEmpty() && text.startsWith(label);
-        if (sections.isEmpty() || sections.last().language != language || !sections.last().keywordsLabel.isEmpty())
-            sections.append({language, {}, {}, {}});
+        if (sections.isEmpty() || sections.last().language != line.language || !sections.last().keywordsLabel.isEmpty())
+            sections.append({line.language, {}, {}, {}});
         AbstractSection &section = sections.last();
-        if (keywords) {
-            section.keywordsLabel = label;
-            section.keywords = text.mid(label.size()).trimmed();
+        if (line.keywords) {
+            // The label as the line spells it, which may be edited.
+            section.keywordsLabel = line.text.left(line.keywordsStart).trimmed();
+            section.keywords = line.text.mid(line.keywordsStart).trimmed();
         } else {
             section.paragraphs.append(text);
         }

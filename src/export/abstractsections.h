@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/state.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,11 +20,11 @@ struct AbstractSection
     friend bool operator==(const AbstractSection &, const AbstractSection &) = default;
 };
 
-/// The abstract in `document` by language: each paragraph goes to the language of its
-/// first run, a line that starts with its language's key-words label is that language's
-/// key-words line, and a new language (or a paragraph after a key-words line) starts a
-/// new section. Empty lines are left out, each paragraph's indent too.
-QList<AbstractSection> abstractSections(const QTextDocument &document);
+/// The abstract in `document` by language, its lines as walkAbstract gives them with the
+/// languages of `s`: each paragraph goes to its line's language, the key-words line keeps
+/// its label as the line spells it, and a new language (or a paragraph after a key-words
+/// line) starts a new section. Empty lines are left out, each paragraph's indent too.
+QList<AbstractSection> abstractSections(const QTextDocument &document, const WorkingState &s = state);
 
 /// The abstract as LaTeX: one abstract environment per language, each after a comment
 /// naming the language and followed by the language's key-words line in bold.

@@ -2,29 +2,12 @@
 #include "export/exportformats.h"
 
 #include "export/abstractsections.h"
+#include "platform/widgets/documentprinter.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
-
-std::optional<DocumentType> documentTypeOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"doc" || suffix == u"rtf")
-        return DocumentType::Rtf;
-    if (suffix == u"odt")
-        return DocumentType::Odt;
-    if (suffix == u"pdf")
-        return DocumentType::Pdf;
-    if (suffix == u"txt")
-        return DocumentType::Text;
-    if (suffix == u"tex")
-        return DocumentType::Latex;
-    if (suffix == u"md")
-        return DocumentType::Markdown;
-    return std::nullopt;
-}
 
 QByteArray plainTextBytes(const QTextDocument &document)
 {
@@ -54,4 +37,13 @@ QByteArray latexBytes(const QTextDocument &document)
 QByteArray markdownBytes(const QTextDocument &document)
 {
     return abstractAsMarkdown(abstractSections(document)).toUtf8();
+}
+
+std::optional<QString> exportPdf(const QTextDocument &document, const QString &fileName, const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setDocName(title);
+    return printDocument(document, printer);
 }

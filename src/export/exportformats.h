@@ -8,12 +8,6 @@
 
 class QTextDocument;
 
-/// The types the abstract is saved as, besides the RTF that ".doc" names.
-enum class DocumentType { Rtf, Odt, Pdf, Text, Latex, Markdown };
-
-/// The type that a file name's extension names (".doc" and ".rtf" are RTF), or nothing.
-std::optional<DocumentType> documentTypeOf(const QString &fileName);
-
 /// The editor's text in UTF-8, each line ending in LF; no-break spaces stay as they are.
 QByteArray plainTextBytes(const QTextDocument &document);
 
@@ -23,3 +17,7 @@ QByteArray odtBytes(const QTextDocument &document);
 /// The abstract as LaTeX and as Markdown, in UTF-8.
 QByteArray latexBytes(const QTextDocument &document);
 QByteArray markdownBytes(const QTextDocument &document);
+
+/// Writes `document` to `fileName` as the PDF that printing it to a file gives, with the
+/// default page size, without a print dialog. The result is the reason of a failure.
+std::optional<QString> exportPdf(const QTextDocument &document, const QString &fileName, const QString &title);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/spellchecker.h"
 
-#include "data/languagetable.h"
+#include "platform/core/languagenames.h"
 #include "spelling/personalwords.h"
 
 #include <nuspell/dictionary.hxx>
@@ -11,12 +11,6 @@
 #include <utility>
 
 namespace {
-
-QString stemOf(int language)
-{
-    const std::string_view stem = LanguageTable[language].fileStem;
-    return QString::fromLatin1(stem.data(), qsizetype(stem.size()));
-}
 
 // For each dictionary, the first of its names that is installed in the folders.
 std::shared_ptr<const std::vector<std::unique_ptr<nuspell::Dictionary>>>
@@ -71,38 +65,29 @@ SpellChecker::~SpellChecker()
 
 QList<QStringList> SpellChecker::dictionaryNames(int language)
 {
-    switch (language) {
-    case 1:
-        return {{QStringLiteral("en_US")}, {QStringLiteral("en_GB")}};
-    case 2:
-        return {{QStringLiteral("fr_FR"), QStringLiteral("fr")}};
-    case 3:
-        return {{QStringLiteral("de_DE")}};
-    case 5:
-        return {{QStringLiteral("ru_RU")}};
-    case 6:
-        return {{QStringLiteral("es_ES")}};
-    default:
-        return {};
+    QList<QStringList> dictionaries;
+    if (!isLanguage(language))
+        return dictionaries;
+    for (const DictionaryNames &names : LanguageTable[language].dictionaries) {
+        QStringList alternatives;
+        for (std::string_view name : names)
+            if (!name.empty())
+                alternatives += tableText(name);
+        if (!alternatives.isEmpty())
+            dictionaries += alternatives;
     }
+    return dictionaries;
 }
 
 QStringList SpellChecker::dictionaryPackages(int language)
 {
-    switch (language) {
-    case 1:
-        return {QStringLiteral("hunspell-en-us"), QStringLiteral("hunspell-en-gb")};
-    case 2:
-        return {QStringLiteral("hunspell-fr")};
-    case 3:
-        return {QStringLiteral("hunspell-de-de")};
-    case 5:
-        return {QStringLiteral("hunspell-ru")};
-    case 6:
-        return {QStringLiteral("hunspell-es")};
-    default:
-        return {};
-    }
+    QStringList packages;
+    if (!isLanguage(language))
+        return packages;
+    for (std::string_view package : LanguageTable[language].dictionaryPackages)
+        if (!package.empty())
+            packages += tableText(package);
+    return packages;
 }
 
 SpellChecker::Status SpellChecker::status(int language) const
@@ -122,7 +107,7 @@ void SpellChecker::load(int language)
     Language &entry = m_languages[language];
     entry.status = Status::Loading;
     ++entry.loads;
-    PersonalWords::WordList list = PersonalWords::load(stemOf(language));
+    PersonalWords::WordList list = PersonalWords::load(fileStemOf(language));
     entry.personal = std::move(list.words);
     entry.listProblem = std::move(list.problem);
     for (const QString &word : std::as_const(entry.personal))
@@ -239,7 +224,7 @@ std::optional<QString> SpellChecker::addPersonalWord(int language, const QString
         return *entry.listProblem
                + QString::fromUtf8("\n本次运行中仍视为正确(The words you add count as right until the program ends.)");
     }
-    return PersonalWords::append(stemOf(language), word);
+    return PersonalWords::append(fileStemOf(language), word);
 }
 
 void SpellChecker::ignore(int language, const QString &word)

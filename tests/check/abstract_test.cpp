@@ -24,7 +24,8 @@ TEST(KeywordsLabels, ReadAsTheirWordsInTheirCodePages)
         const LanguageRow &r = LanguageTable[row];
         EXPECT_EQ(utf8(CodePage::toUnicode(r.charset, r.keywordsLabel)), labels[row]) << row;
         // Each label opens a key-words line that the check recognises.
-        EXPECT_TRUE(isKeywordsLine(row, QStringLiteral("    ") + QString::fromUtf8(labels[row]) + QStringLiteral(" a")))
+        EXPECT_TRUE(abstractLine(row, 0, QStringLiteral("    ") + QString::fromUtf8(labels[row]) + QStringLiteral(" a"))
+                        .keywords)
             << row;
     }
 }
@@ -54,8 +55,8 @@ TEST(Keywords, CountedBetweenTheirSeparators)
 {
     for (const KeywordsCase &c : KeywordsCases) {
         const QString line = QString::fromUtf8(c.line);
-        EXPECT_EQ(keywordsOf(c.language, line).size(), c.count) << c.line;
-        const CheckReport report = checkAbstract({{c.language, 0, line}}, roomyTargets());
+        EXPECT_EQ(keywordsOf(abstractLine(c.language, 0, line)).size(), c.count) << c.line;
+        const CheckReport report = checkAbstract({abstractLine(c.language, 0, line)}, roomyTargets());
         const bool reported = std::any_of(report.findings.begin(), report.findings.end(),
                                           [](const CheckFinding &f) { return f.kind == FindingKind::Keywords; });
         EXPECT_EQ(reported, c.count < 3 || c.count > 8) << c.line;
@@ -64,10 +65,11 @@ TEST(Keywords, CountedBetweenTheirSeparators)
 
 TEST(Keywords, TheKeywordsLineIsNotCounted)
 {
-    const CheckReport report = checkAbstract({{Language::English, 0, QStringLiteral("    One two three.")},
-                                              {Language::English, 20, QString()},
-                                              {Language::English, 21, QStringLiteral("    Key words: a, b, c, d")}},
-                                             roomyTargets());
+    const CheckReport report
+        = checkAbstract({abstractLine(Language::English, 0, QStringLiteral("    One two three.")),
+                         abstractLine(Language::English, 20, QString()),
+                         abstractLine(Language::English, 21, QStringLiteral("    Key words: a, b, c, d"))},
+                        roomyTargets());
     ASSERT_EQ(report.lengths.size(), 1);
     EXPECT_EQ(report.lengths[0].count, 3);
 }
@@ -109,9 +111,9 @@ TEST(Length, AgainstTheTarget)
 
 TEST(Findings, OrderedLanguageByLanguage)
 {
-    const CheckReport report = checkAbstract({{Language::Spanish, 0, QStringLiteral("a el")},
-                                              {Language::English, 10, QStringLiteral("the the")},
-                                              {Language::Spanish, 20, QStringLiteral("de el")}},
+    const CheckReport report = checkAbstract({abstractLine(Language::Spanish, 0, QStringLiteral("a el")),
+                                              abstractLine(Language::English, 10, QStringLiteral("the the")),
+                                              abstractLine(Language::Spanish, 20, QStringLiteral("de el"))},
                                              roomyTargets());
     ASSERT_EQ(report.findings.size(), 3);
     EXPECT_EQ(report.findings[0].language, Language::Spanish);

@@ -9,7 +9,7 @@
 /// One line of `language` at position 0, from UTF-8.
 inline QList<AbstractLine> oneLine(int language, const char *text)
 {
-    return {{language, 0, QString::fromUtf8(text)}};
+    return {abstractLine(language, 0, QString::fromUtf8(text))};
 }
 
 /// Targets no fixture reaches, so that only the finding under test shows.

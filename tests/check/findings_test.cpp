@@ -130,14 +130,15 @@ TEST(Findings, EachKindInEachLanguage)
         const QString tidied = applyChanges(QString::fromUtf8(c.text), tidyChanges(report.findings));
         EXPECT_EQ(utf8(tidied), c.tidied);
         // Tidy leaves nothing that it would change again.
-        EXPECT_TRUE(tidyChanges(checkAbstract({{c.language, 0, tidied}}, roomyTargets()).findings).isEmpty());
+        EXPECT_TRUE(
+            tidyChanges(checkAbstract({abstractLine(c.language, 0, tidied)}, roomyTargets()).findings).isEmpty());
     }
 }
 
 TEST(Findings, PlacesSelectTheirText)
 {
     const QString text = QString::fromUtf8("    Afin de expliquer.");
-    const CheckReport report = checkAbstract({{Language::French, 100, text}}, roomyTargets());
+    const CheckReport report = checkAbstract({abstractLine(Language::French, 100, text)}, roomyTargets());
     ASSERT_EQ(report.findings.size(), 1);
     EXPECT_EQ(report.findings[0].position, 100 + 9);
     EXPECT_EQ(text.mid(report.findings[0].position - 100, report.findings[0].length), QStringLiteral("de expliquer"));
@@ -148,8 +149,8 @@ TEST(Findings, JoiningSpacesAreOneFindingPerLanguage)
     // What the rewrite of the abstract leaves: two spaces between sentences, a space
     // after 。, spaces at the paragraph's end.
     const QList<AbstractLine> lines = {
-        {Language::English, 0, QStringLiteral("    One.  Two.   Three.  ")},
-        {Language::Chinese, 30, QString::fromUtf8("    \u4E00\u3002 \u4E8C\u3002 ")},
+        abstractLine(Language::English, 0, QStringLiteral("    One.  Two.   Three.  ")),
+        abstractLine(Language::Chinese, 30, QString::fromUtf8("    \u4E00\u3002 \u4E8C\u3002 ")),
     };
     const CheckReport report = checkAbstract(lines, roomyTargets());
     EXPECT_EQ(describe(report.findings), "spacing: 3 spacing fixes\nspacing: 2 spacing fixes");
@@ -160,14 +161,15 @@ TEST(Findings, JoiningSpacesAreOneFindingPerLanguage)
 TEST(Findings, TheIndentIsNeverAFinding)
 {
     for (int language = 0; language < LanguageCount; ++language)
-        EXPECT_TRUE(checkAbstract({{language, 0, QStringLiteral("    Text")}}, roomyTargets()).findings.isEmpty())
+        EXPECT_TRUE(
+            checkAbstract({abstractLine(language, 0, QStringLiteral("    Text"))}, roomyTargets()).findings.isEmpty())
             << language;
 }
 
 TEST(Findings, LinesOfNoKnownLanguageArePassedOver)
 {
-    const CheckReport report
-        = checkAbstract({{-1, 0, QStringLiteral("a  b , c")}, {9, 0, QStringLiteral("x  y")}}, roomyTargets());
+    const CheckReport report = checkAbstract(
+        {abstractLine(-1, 0, QStringLiteral("a  b , c")), abstractLine(9, 0, QStringLiteral("x  y"))}, roomyTargets());
     EXPECT_TRUE(report.findings.isEmpty());
     EXPECT_TRUE(report.lengths.isEmpty());
 }

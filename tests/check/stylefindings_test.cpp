@@ -35,7 +35,7 @@ TEST(StyleFindings, TheCheckSuggestsWhatTheLanguagesSheetAsksFor)
         SCOPED_TRACE(c.text);
         const int language = languageByStem(c.language);
         const QString text = QString::fromUtf8(c.text);
-        const CheckReport report = checkAbstract({{language, 10, text}}, roomyTargets());
+        const CheckReport report = checkAbstract({abstractLine(language, 10, text)}, roomyTargets());
         QStringList marked;
         for (const CheckFinding &finding : report.findings) {
             if (finding.kind != FindingKind::Style)

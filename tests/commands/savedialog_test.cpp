@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Save as and Save template have in common: a save dialog of each command's own, the
 // overwrite question, and a failed save that is reported and destroys nothing.
-#include "app/abstractexport.h"
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
 #include "commands/fulldisk.h"
 #include "data/customtemplate.h"
+#include "export/documenttypes.h"
 #include "platform/core/filename.h"
 #include "support/filesizelimit.h"
 
@@ -28,7 +28,7 @@ struct SaveCommand
     bool marksSaved; ///< Save as marks the abstract saved; Save template does not
 };
 
-const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", abstractFilter(), "doc", true};
+const SaveCommand SaveAs{"SaveAs", &TMainForm::Saveas1Click, "abstract.doc", documentFilter(), "doc", true};
 const SaveCommand SaveTemplate{
     "SaveTemplate", &TMainForm::N6Click, "answers.ini", QString::fromUtf8("ZAVRO自定义模板 (*.ini)"), "ini", false};
 

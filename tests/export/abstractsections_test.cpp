@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/languagetable.h"
 #include "export/abstractsections.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int Chinese = 0;
-constexpr int English = 1;
-constexpr int French = 2;
+using namespace Language; // the rows of the language table by name
 
 const QList<AbstractSection> TwoLanguages = {
     {Chinese,
@@ -55,15 +54,25 @@ TEST_P(SpecialCharacters, AreEscaped)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpecialCharacters,
-    testing::Values(EscapeCase{"50 % de 10 $ & #3 a_b {x}", "50 \\% de 10 \\$ \\& \\#3 a\\_b \\{x\\}",
-                               "50 % de 10 $ & \\#3 a\\_b {x}"},
-                    EscapeCase{"C:\\dir ~ x^2", "C:\\textbackslash{}dir \\textasciitilde{} x\\textasciicircum{}2",
-                               "C:\\\\dir ~ x^2"},
-                    // A no-break space stays unbreakable in LaTeX.
-                    EscapeCase{"Objectif\u00a0: l’effet", "Objectif~: l’effet", "Objectif\u00a0: l’effet"},
-                    EscapeCase{"*bold* `code` [link] <tag>", "*bold* `code` [link] <tag>",
-                               "\\*bold\\* \\`code\\` \\[link\\] \\<tag\\>"},
-                    EscapeCase{"- not a list", "- not a list", "\\- not a list"}));
+    testing::Values(
+        EscapeCase{"50 % de 10 $ & #3 a_b {x}", "50 \\% de 10 \\$ \\& \\#3 a\\_b \\{x\\}",
+                   "50 % de 10 $ & \\#3 a\\_b {x}"},
+        EscapeCase{"C:\\dir ~ x^2", "C:\\textbackslash{}dir \\textasciitilde{} x\\textasciicircum{}2",
+                   "C:\\\\dir ~ x^2"},
+        // A no-break space stays unbreakable in LaTeX.
+        EscapeCase{"Objectif\u00a0: l’effet", "Objectif~: l’effet", "Objectif\u00a0: l’effet"},
+        EscapeCase{"*bold* `code` [link] <tag>", "*bold* `code` [link] <tag>",
+                   "\\*bold\\* \\`code\\` \\[link\\] \\<tag\\>"},
+        EscapeCase{"- not a list", "- not a list", "\\- not a list"},
+        // What opens a line makes a list, a rule or a code block of it in Markdown.
+        EscapeCase{"1. Background is short.", "1. Background is short.", "1\\. Background is short."},
+        EscapeCase{"2024) was a dry year", "2024) was a dry year", "2024\\) was a dry year"},
+        EscapeCase{"+ and more", "+ and more", "\\+ and more"}, EscapeCase{"* note", "* note", "\\* note"},
+        EscapeCase{"# 1", "\\# 1", "\\# 1"}, EscapeCase{"> 5 mg", "> 5 mg", "\\> 5 mg"},
+        EscapeCase{"~~~ waves", "\\textasciitilde{}\\textasciitilde{}\\textasciitilde{} waves", "\\~~~ waves"},
+        // Inside a line the same marks are plain text.
+        EscapeCase{"In 2024. 1. Then - and + 3)", "In 2024. 1. Then - and + 3)", "In 2024. 1. Then - and + 3)"},
+        EscapeCase{"1.5 mg was given", "1.5 mg was given", "1.5 mg was given"}));
 
 TEST(MarkdownExport, AHeadingPerLanguage)
 {

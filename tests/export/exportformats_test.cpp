@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/languagetable.h"
 #include "export/abstractsections.h"
+#include "export/documenttypes.h"
 #include "export/exportdocument.h"
 #include "export/exportformats.h"
 
@@ -7,9 +9,7 @@
 
 namespace {
 
-constexpr int Chinese = 0;
-constexpr int English = 1;
-constexpr int French = 2;
+using namespace Language; // the rows of the language table by name
 
 TEST(AbstractSections, SplitsTheAbstractByLanguageWithItsKeywordsLine)
 {
@@ -36,21 +36,24 @@ TEST(AbstractSections, SplitsTheAbstractByLanguageWithItsKeywordsLine)
 
 TEST(AbstractSections, KeepsParagraphsTheUserAddedAndTextOfNoLanguage)
 {
+    WorkingState french;
+    french.priLang = French;
     QTextDocument document;
     writeLines(document, {{-1, "A title typed first"},
                           {French, "    Nous avons étudié l’effet."},
                           {-1, "Une phrase ajoutée."},
                           {French, "    Mots-clés\u00a0: vitamine D"},
                           {French, "Une note après les mots-clés."}});
+    // Text of no language is the abstract's language of its script.
     const QList<AbstractSection> expected = {
-        {-1, {QStringLiteral("A title typed first")}, {}, {}},
         {French,
-         {QString::fromUtf8("Nous avons étudié l’effet."), QString::fromUtf8("Une phrase ajoutée.")},
+         {QStringLiteral("A title typed first"), QString::fromUtf8("Nous avons étudié l’effet."),
+          QString::fromUtf8("Une phrase ajoutée.")},
          QString::fromUtf8("Mots-clés\u00a0:"),
          QString::fromUtf8("vitamine D")},
         {French, {QString::fromUtf8("Une note après les mots-clés.")}, {}, {}},
     };
-    EXPECT_EQ(abstractSections(document), expected);
+    EXPECT_EQ(abstractSections(document, french), expected);
 }
 
 TEST(PlainText, KeepsNoBreakSpacesAndEndsEachLineInLF)
@@ -64,7 +67,8 @@ TEST(PlainText, KeepsNoBreakSpacesAndEndsEachLineInLF)
 struct TypeCase
 {
     const char *fileName;
-    std::optional<DocumentType> type;
+    std::optional<DocumentKind> kind;
+    bool batch;
 };
 
 class DocumentTypes : public testing::TestWithParam<TypeCase>
@@ -73,16 +77,29 @@ class DocumentTypes : public testing::TestWithParam<TypeCase>
 
 TEST_P(DocumentTypes, FollowTheExtension)
 {
-    EXPECT_EQ(documentTypeOf(QString::fromUtf8(GetParam().fileName)), GetParam().type);
+    const DocumentType *type = documentTypeOf(QString::fromUtf8(GetParam().fileName));
+    EXPECT_EQ(type ? std::optional(type->kind) : std::nullopt, GetParam().kind);
+    EXPECT_EQ(type && type->batch, GetParam().batch);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DocumentTypes,
-    testing::Values(TypeCase{"abstract.doc", DocumentType::Rtf}, TypeCase{"a.b/ABSTRACT.RTF", DocumentType::Rtf},
-                    TypeCase{"abstract.odt", DocumentType::Odt}, TypeCase{"abstract.pdf", DocumentType::Pdf},
-                    TypeCase{"abstract.txt", DocumentType::Text}, TypeCase{"abstract.tex", DocumentType::Latex},
-                    TypeCase{"abstract.md", DocumentType::Markdown}, TypeCase{"abstract", std::nullopt},
-                    TypeCase{"abstract.docx", std::nullopt}, TypeCase{"dir.odt/abstract", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Names, DocumentTypes,
+                         testing::Values(TypeCase{"abstract.doc", DocumentKind::Rtf, false},
+                                         TypeCase{"a.b/ABSTRACT.RTF", DocumentKind::Rtf, true},
+                                         TypeCase{"abstract.odt", DocumentKind::Odt, true},
+                                         TypeCase{"abstract.pdf", DocumentKind::Pdf, true},
+                                         TypeCase{"abstract.txt", DocumentKind::Text, true},
+                                         TypeCase{"abstract.tex", DocumentKind::Latex, true},
+                                         TypeCase{"abstract.md", DocumentKind::Markdown, true},
+                                         TypeCase{"abstract", std::nullopt, false},
+                                         TypeCase{"abstract.docx", std::nullopt, false},
+                                         TypeCase{"dir.odt/abstract", std::nullopt, false}));
+
+TEST(DocumentTypes, TheTableNamesTheDialogFilterAndTheBatchTypes)
+{
+    EXPECT_EQ(documentFilter(), QString::fromUtf8("Word文档 (*.doc);;RTF文档 (*.rtf);;OpenDocument文本 (*.odt);;"
+                                                  "PDF文档 (*.pdf);;纯文本 (*.txt)"));
+    EXPECT_EQ(batchExtensionList(), QStringLiteral(".rtf, .odt, .pdf, .txt, .tex or .md"));
+}
 
 TEST(Odt, IsAZipPackageOfOpenDocumentText)
 {

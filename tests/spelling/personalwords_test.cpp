@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word list file: a new word goes at its end and nothing of what it held is lost,
 // whatever its size or content.
+#include "data/languagetable.h"
 #include "spelling/personalwords.h"
 #include "spelling/spellchecker.h"
 #include "support/scopedvariable.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int English = 1;
+using namespace Language; // the rows of the language table by name
+
 const QString Stem = QStringLiteral("english");
 
 class WordListFile : public testing::Test

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/languagetable.h"
 #include "spelling/spellchecker.h"
 
 #include <QDir>
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr int English = 1;
-constexpr int German = 3;
-constexpr int Japanese = 4;
-constexpr int Russian = 5;
+using namespace Language; // the rows of the language table by name
 
 // Waits until the language's dictionaries have loaded (or were found missing).
 void waitForLoad(SpellChecker &checker, int language)

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling in the main editor: misspelled words are underlined by the language of their
 // runs, over the text and never in the document.
+#include "app/abstractlines.h"
 #include "app/mainform.h"
 #include "app/spellingmarks.h"
+#include "data/languagetable.h"
 #include "data/state.h"
+#include "export/abstractsections.h"
+#include "export/exportformats.h"
+#include "platform/rtf/abstractwalk.h"
 #include "platform/rtf/rtfwriter.h"
+#include "platform/rtf/runformat.h"
 #include "platform/rtf/runlanguage.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
@@ -20,8 +26,7 @@
 
 namespace {
 
-constexpr int English = 1;
-constexpr int Russian = 5;
+using namespace Language; // the rows of the language table by name
 
 class EditorSpelling : public WindowsFixture
 {
@@ -124,10 +129,49 @@ TEST_F(EditorSpelling, IgnoredWordsAreNoLongerMarked)
     EXPECT_TRUE(markedWords().isEmpty());
 }
 
-TEST_F(EditorSpelling, TextWithoutALanguageAndCorrectWordsAreNotMarked)
+TEST_F(EditorSpelling, TextWithoutALanguageIsCheckedInTheLanguageOfItsScript)
 {
+    // Text typed before any abstract was written, in a Chinese abstract: Latin letters
+    // are English, Cyrillic Russian.
     editor()->addText(QStringLiteral("We recieved it."));
-    write(English, QStringLiteral(" The colour of 12 mg DNA samples in H2O."));
+    editor()->addText(QString::fromUtf8("Результаты исследованя."));
+    EXPECT_EQ(markedWords(), (QStringList{QStringLiteral("recieved"), QString::fromUtf8("исследованя")}));
+    EXPECT_EQ(marks()->marks().at(1).language, Russian);
+}
+
+TEST_F(EditorSpelling, APastedParagraphIsOneLanguageToTheCheckTheExportsAndSpelling)
+{
+    state.priLang = Chinese;
+    state.secLang = English;
+    state.bilingual = true;
+    write(Chinese, QString::fromUtf8("    本文研究了维生素D的作用。"));
+    // A paragraph pasted after the Chinese one: its runs know their character set only.
+    QTextCharFormat pasted;
+    RunFormat::setCharsetOf(pasted, ANSI_CHARSET);
+    QTextCursor cursor(editor()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(QTextBlockFormat(), pasted);
+    cursor.insertText(QStringLiteral("We recieved the the samples."), pasted);
+
+    ASSERT_EQ(markedWords(), QStringList{QStringLiteral("recieved")});
+    EXPECT_EQ(marks()->marks().at(0).language, English);
+    const CheckReport report = checkAbstract(walkAbstract(*editor()->document()), paperTargets());
+    ASSERT_EQ(report.lengths.size(), 2);
+    EXPECT_EQ(report.lengths[1].language, English);
+    EXPECT_EQ(report.lengths[1].count, 5);
+    EXPECT_TRUE(std::any_of(report.findings.begin(), report.findings.end(), [](const CheckFinding &f) {
+        return f.language == English && f.kind == FindingKind::Repeat;
+    }));
+    const QList<AbstractSection> sections = abstractSections(*editor()->document());
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[1].language, English);
+    EXPECT_TRUE(latexBytes(*editor()->document()).contains("% English\n\\begin{abstract}\nWe recieved"));
+    EXPECT_TRUE(markdownBytes(*editor()->document()).contains("## English\n\nWe recieved"));
+}
+
+TEST_F(EditorSpelling, CorrectWordsAreNotMarked)
+{
+    write(English, QStringLiteral("The colour of 12 mg DNA samples in H2O."));
     EXPECT_TRUE(markedWords().isEmpty());
 }
 

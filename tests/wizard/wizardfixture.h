@@ -25,14 +25,7 @@
 #include <string>
 #include <vector>
 
-// Language rows of the table.
-inline constexpr int Chinese = 0;
-inline constexpr int English = 1;
-inline constexpr int French = 2;
-inline constexpr int German = 3;
-inline constexpr int Japanese = 4;
-inline constexpr int Russian = 5;
-inline constexpr int Spanish = 6;
+using namespace Language; // the rows of the language table by name
 
 /// A text of the language of `charset`, given in UTF-8, as bytes of its code page.
 inline std::string bytesOf(int charset, const char *utf8)

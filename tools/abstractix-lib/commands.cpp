@@ -7,6 +7,7 @@
 #include "targetscheck.h"
 
 #include "data/languagetable.h"
+#include "platform/core/languagenames.h"
 #include "platform/core/savefile.h"
 
 #include <QDir>
@@ -43,19 +44,11 @@ bool writeWhole(const QString &path, const std::string &bytes, QTextStream &err)
     return !failure;
 }
 
-QString languageNames()
-{
-    QStringList stems;
-    for (const LanguageRow &row : LanguageTable)
-        stems += QString::fromLatin1(row.fileStem);
-    return stems.join(QStringLiteral(", "));
-}
-
 int languageOrComplain(const QString &path, QTextStream &err)
 {
     const int row = languageOfFile(path);
     if (row < 0)
-        err << path << ": the file name names no language (" << languageNames() << ")" << Qt::endl;
+        err << path << ": the file name names no language (" << fileStemList() << ")" << Qt::endl;
     return row;
 }
 
@@ -136,7 +129,7 @@ std::optional<std::vector<LibraryFile>> readSetFolder(const QString &path, QText
         return rowA != rowB ? rowA < rowB : a.suffix() > b.suffix();
     });
     if (entries.isEmpty()) {
-        err << path << ": no language files (" << languageNames() << ", as .txt or .lib)" << Qt::endl;
+        err << path << ": no language files (" << fileStemList() << ", as .txt or .lib)" << Qt::endl;
         return std::nullopt;
     }
     std::vector<LibraryFile> files;

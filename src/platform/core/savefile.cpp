@@ -63,6 +63,8 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// A name on Unix is bytes that need not be UTF-8, which QSaveFile cannot open: the save
+// works on the name's own bytes, in the same steps (a new file beside, then a rename).
 std::optional<QString> saveOnUnix(const QString &fileName, QByteArrayView bytes)
 {
     const QByteArray path = fileNameBytes(fileName);

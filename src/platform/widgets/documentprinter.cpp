@@ -75,12 +75,3 @@ std::optional<QString> printDocument(const QTextDocument &document, QPrinter &pr
         return QString::fromUtf8("打印机报告错误(The printer reports an error)");
     return std::nullopt;
 }
-
-std::optional<QString> exportPdf(const QTextDocument &document, const QString &fileName, const QString &title)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setDocName(title);
-    return printDocument(document, printer);
-}

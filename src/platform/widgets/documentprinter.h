@@ -13,7 +13,3 @@ class QTextDocument;
 /// file is written like a saved file: complete or not at all, an existing file left
 /// intact on failure. The result is the reason of a failure, or nothing.
 std::optional<QString> printDocument(const QTextDocument &document, QPrinter &printer);
-
-/// Writes `document` to `fileName` as the PDF that printing it to a file gives, with the
-/// default page size, without a print dialog. The result is the reason of a failure.
-std::optional<QString> exportPdf(const QTextDocument &document, const QString &fileName, const QString &title);
