@@ -31,7 +31,7 @@ qsizetype openTemplate(const std::string &fileName)
     try {
         readCustomTemplate(in);
     } catch (const CustomTemplateError &error) {
-        return templateProblem(error, GB2312_CHARSET).size();
+        return templateProblem(QStringLiteral("huge.ini"), error, GB2312_CHARSET).size();
     }
     return 0;
 }

@@ -128,6 +128,8 @@ private:
         for (const auto &[stem, row] : {std::pair(m_job.primary, primary), std::pair(m_job.secondary, secondary)})
             if (row < 0)
                 return QStringLiteral("unknown language '%1'; the languages are %2").arg(stem, fileStemList());
+        if (twoLanguages && primary == secondary)
+            return QStringLiteral("the secondary language must differ from the primary one: %1").arg(m_job.primary);
         MainForm->pickLanguages(twoLanguages, primary, secondary);
         return std::nullopt;
     }

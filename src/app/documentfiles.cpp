@@ -2,10 +2,10 @@
 #include "app/documentfiles.h"
 
 #include "data/customtemplate.h"
-#include "platform/widgets/application.h"
 #include "platform/core/codepage.h"
 #include "platform/core/filename.h"
 #include "platform/core/savefile.h"
+#include "platform/widgets/application.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,16 +57,34 @@ bool reportSave(const QString &fileName, const std::optional<QString> &failure)
     return !failure;
 }
 
-QString templateProblem(const CustomTemplateError &error, int charset)
+namespace {
+bool isNumber(const std::string &text)
+{
+    try {
+        strToInt(text);
+        return true;
+    } catch (const ConversionError &) {
+        return false;
+    }
+}
+} // namespace
+
+QString templateProblem(const QString &fileName, const CustomTemplateError &error, int charset)
 {
     constexpr qsizetype QuoteLength = 80;
     QString quote = CodePage::toUnicode(charset, error.text());
     if (error.cut() || quote.size() > QuoteLength)
         quote = quote.left(QuoteLength) + QChar(0x2026);
-    QString message = QString::fromUtf8("自定义模板第%1行(Custom template, line %1): '%2' is not a valid integer value")
-                          .arg(error.lineNumber())
-                          .arg(quote);
-    if (error.lfLineEnds())
+    // What the user needs first is that the file is no template; the line says why.
+    QString message = QString::fromUtf8("不是撰灵模板文件(Not an Abstractix template): %1, line %2\n")
+                          .arg(QDir::toNativeSeparators(fileName))
+                          .arg(error.lineNumber());
+    message += QString::fromUtf8("自定义模板第%1行(Custom template, line %1): '%2' is not a valid integer value")
+                   .arg(error.lineNumber())
+                   .arg(quote);
+    // Only a file that would be a template but for its line ends is worth the hint: a
+    // PDF has LF line ends too.
+    if (error.lfLineEnds() && isNumber(error.text()))
         message += QString::fromUtf8("\n文件的行尾是LF而不是CR LF(The file's line ends are LF, not CR LF)");
     return message;
 }

@@ -30,7 +30,7 @@ bool saveOrReport(const QString &fileName, QByteArrayView bytes);
 /// Shows the failure to save `fileName`, if there is one; the result is whether it was saved.
 bool reportSave(const QString &fileName, const std::optional<QString> &failure);
 
-/// The short message for a custom template that cannot be read: the line's number and at
-/// most its first 80 characters, decoded in the code page of `charset`, with "…" where
-/// the line goes on; and a hint for a file whose line ends are LF alone.
-QString templateProblem(const CustomTemplateError &error, int charset);
+/// The short message for a file `fileName` that cannot be read as a custom template: that
+/// it is no template, then the line's number and at most its first 80 characters, decoded in the code page of
+/// `charset`, with "…" where the line goes on; and a hint for a file whose line ends are LF alone.
+QString templateProblem(const QString &fileName, const CustomTemplateError &error, int charset);

@@ -5,6 +5,7 @@
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "app/spellingmarks.h"
+#include "app/templatefile.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <fstream>
@@ -104,6 +106,10 @@ TMainForm::TMainForm(QWidget *parent)
     OpenDlg.defaultSuffix = QStringLiteral("ini");
     SaveTemplateDlg.filter = templateFilter();
     SaveTemplateDlg.defaultSuffix = QStringLiteral("ini");
+    // Each dialog says what it does: both save dialogs would otherwise be "Save As".
+    OpenDlg.title = QString::fromUtf8("打开模板(Open template)");
+    SaveTemplateDlg.title = QString::fromUtf8("保存模板(Save template)");
+    SaveDlg.title = QString::fromUtf8("保存摘要(Save abstract)");
     SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
     setupColors();
@@ -158,6 +164,18 @@ void TMainForm::connectCommands()
     for (QComboBox *list : {m_ui->cbTemplate, m_ui->cbLanguage, m_ui->cbPrimary, m_ui->cbSecondary})
         new WheelGuard(list);
     connect(m_ui->Editor, &QTextEdit::textChanged, this, &TMainForm::EditorChange);
+    connect(m_ui->cbPrimary, &QComboBox::currentIndexChanged, this, &TMainForm::keepLanguagesApart);
+}
+
+void TMainForm::keepLanguagesApart()
+{
+    // The rows stay where they are, since a row is a language: the primary's is disabled.
+    const int primary = m_ui->cbPrimary->currentIndex();
+    if (auto *rows = qobject_cast<QStandardItemModel *>(m_ui->cbSecondary->model()))
+        for (int row = 0; row < rows->rowCount(); ++row)
+            rows->item(row)->setEnabled(row != primary);
+    if (state.bilingual && m_ui->cbSecondary->currentIndex() == primary)
+        m_ui->cbSecondary->setCurrentIndex((primary + 1) % m_ui->cbSecondary->count());
 }
 
 void TMainForm::setupStatusBar()
@@ -328,6 +346,7 @@ void TMainForm::cbLanguageChange()
     state.bilingual = twoLanguages;
     m_ui->cbSecondary->setEnabled(twoLanguages);
     m_ui->lbSecondary->setEnabled(twoLanguages);
+    keepLanguagesApart();
 }
 
 void TMainForm::cbTemplateChange()
@@ -442,6 +461,10 @@ QStringList TMainForm::inittemplate()
     state.priLang = int16_t(m_ui->cbPrimary->currentIndex());
     state.secLang = int16_t(m_ui->cbSecondary->currentIndex());
     QStringList problems;
+    // Every sentence would be written twice.
+    if (state.bilingual && state.priLang == state.secLang)
+        problems += QString::fromUtf8("两种语言不能相同(The two languages must differ): %1")
+                        .arg(m_ui->cbPrimary->currentText());
     if (const std::optional<QString> problem = loadLanguageLibrary(state.priLang, state.priTemplate))
         problems += *problem;
     if (state.bilingual)
@@ -512,13 +535,61 @@ void TMainForm::New2Click()
             Application::showError(notRegularFileMessage(*fileName, kind));
         return;
     }
+    TemplateFile file;
     try {
-        loadTemplate(*fileName);
+        std::ifstream in(fileNameBytes(*fileName).toStdString(), std::ios::binary);
+        file = readTemplateFile(in);
     } catch (const CustomTemplateError &error) {
-        Application::showError(templateProblem(error, LanguageTable[size_t(state.priLang)].charset));
+        Application::showError(templateProblem(*fileName, error, LanguageTable[size_t(state.priLang)].charset));
         return;
     }
+    if (!offerTemplateChoice(file.trailer.trailer))
+        return;
+    applyTemplateFile(file);
     startWizard();
+}
+
+std::string TMainForm::setFolder() const
+{
+    const int index = m_ui->cbTemplate->currentIndex();
+    return index >= 0 && index < state.setCount ? state.setDirs[size_t(index)] : std::string();
+}
+
+bool TMainForm::offerTemplateChoice(const TemplateTrailer &trailer)
+{
+    const auto *found = std::find(state.setDirs.begin(), state.setDirs.begin() + state.setCount, trailer.set);
+    const int set = found == state.setDirs.begin() + state.setCount ? -1 : int(found - state.setDirs.begin());
+    const int primary = languageByStem(trailer.primary);
+    const int secondary = trailer.secondary.empty() ? -1 : languageByStem(trailer.secondary);
+    const bool twoLanguages = secondary >= 0;
+    // What this program does not know (a set it lacks, a language of a later version) is not offered.
+    if (set < 0 || primary < 0 || (!trailer.secondary.empty() && secondary < 0))
+        return true;
+    if (set == m_ui->cbTemplate->currentIndex() && primary == state.priLang && twoLanguages == state.bilingual
+        && (!twoLanguages || secondary == state.secLang))
+        return true;
+    QString languages = m_ui->cbPrimary->itemText(primary);
+    if (twoLanguages)
+        languages += QStringLiteral(" + ") + m_ui->cbPrimary->itemText(secondary);
+    const QString question = QString::fromUtf8("这个模板保存时用的是模板集“%1”和%2。要切换过去吗?\n"
+                                               "This template was saved with the template set “%1” and %2. "
+                                               "Switch to them?")
+                                 .arg(m_ui->cbTemplate->itemText(set), languages);
+    if (dialogs().confirm(this, QString::fromUtf8("打开模板(Open template)"), question) != QMessageBox::Yes)
+        return true;
+    pickTemplateSet(set);
+    pickLanguages(twoLanguages, primary, twoLanguages ? secondary : m_ui->cbSecondary->currentIndex());
+    return loadLibraries();
+}
+
+void TMainForm::applyTemplateFile(const TemplateFile &file)
+{
+    applyTemplateAnswers(state, file.answers);
+    applyTrailer(state, file.trailer.trailer);
+    if (file.trailer.problem)
+        setStatusText(
+            QString::fromUtf8("模板末尾的附加信息无法读取，已略过(The template's trailer was passed over): %1")
+                .arg(QString::fromStdString(*file.trailer.problem)));
 }
 
 void TMainForm::N6Click()
@@ -528,17 +599,17 @@ void TMainForm::N6Click()
         saveTemplate(*fileName);
 }
 
-void TMainForm::saveTemplate(const QString &fileName)
+bool TMainForm::saveTemplate(const QString &fileName)
 {
-    const std::string bytes = writeCustomTemplate(state);
-    saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const std::string bytes = templateFileBytes(state, setFolder());
+    return saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 void TMainForm::loadTemplate(const QString &fileName)
 {
     // Read from the file as it goes: a huge file is refused without being held.
     std::ifstream in(fileNameBytes(fileName).toStdString(), std::ios::binary);
-    applyTemplateAnswers(state, readCustomTemplate(in));
+    applyTemplateFile(readTemplateFile(in));
 }
 
 void TMainForm::Saveas1Click()

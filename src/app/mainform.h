@@ -9,6 +9,8 @@
 #include <string>
 
 class CheckPanel;
+struct TemplateFile;
+struct TemplateTrailer;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -68,12 +70,15 @@ public:
     /// a library that holds no question; it is empty when the wizard can run.
     QStringList inittemplate();
 
-    /// Writes every answer and insertion as a custom template of 720 lines. A failure
-    /// is shown in the error box and leaves an existing file as it was.
-    void saveTemplate(const QString &fileName);
-    /// Reads the custom template `fileName`, then replaces every answer and insertion
-    /// with it. A number line that holds no number throws CustomTemplateError and changes
-    /// nothing; a file that cannot be read reads as empty.
+    /// Writes every answer and insertion as a custom template of 720 lines, then its
+    /// trailer (skipped questions, set, languages, the characters that the code pages
+    /// lost). A failure is shown in the error box and leaves an existing file as it was;
+    /// the result is whether the file was written.
+    bool saveTemplate(const QString &fileName);
+    /// Reads the custom template `fileName`, then replaces every answer, insertion and
+    /// skip with it. A number line that holds no number throws CustomTemplateError and
+    /// changes nothing; a file that cannot be read reads as empty. A malformed trailer is
+    /// passed over with a line in the status bar.
     void loadTemplate(const QString &fileName);
 
     /// The save dialog's settings of Save as and of Save template, each command with its
@@ -135,6 +140,9 @@ protected:
 
 private:
     void setupColors();
+    /// Disables the primary language's row in the secondary list, and in two-language
+    /// mode moves the secondary off it.
+    void keepLanguagesApart();
     void connectCommands();
     /// The status bar: the saved panel, then the check's lengths.
     void setupStatusBar();
@@ -156,6 +164,15 @@ private:
     void addLibraryWordsToSpelling();
     /// Shows the wizard at question 1; one on the screen starts again there.
     void startWizard();
+    /// The folder of the chosen template set; empty when there is none.
+    std::string setFolder() const;
+    /// Offers to switch to the template set and languages that a template was saved with,
+    /// where they differ from the chosen ones; on Yes they are picked and the libraries
+    /// loaded again. False when those libraries cannot be loaded.
+    bool offerTemplateChoice(const TemplateTrailer &trailer);
+    /// Replaces the answers with a template's and says in the status bar when its trailer
+    /// was passed over.
+    void applyTemplateFile(const TemplateFile &file);
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;

@@ -2,10 +2,12 @@
 #include "data/customtemplate.h"
 
 #include "data/convert.h"
+#include "data/keptcharacters.h"
 #include "data/textlines.h"
 
 #include <algorithm>
 #include <streambuf>
+#include <type_traits>
 
 namespace {
 
@@ -95,8 +97,9 @@ public:
     }
 };
 
-std::string withoutLineBreakers(std::string text)
+std::string withoutLineBreakers(const std::string &kept)
 {
+    std::string text = KeptCharacters::asQuestionMarks(kept);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\x1A'; });
     return text;
 }
@@ -149,6 +152,42 @@ TemplateAnswers readCustomTemplate(std::string_view bytes)
     ViewBuffer buffer(bytes);
     std::istream in(&buffer);
     return readCustomTemplate(in);
+}
+
+bool isTemplateTextLine(int n)
+{
+    const int inBlock = (n - 1) % TemplateBlockLines + 1;
+    return n >= 1 && n <= TemplateLineCount
+           && ((inBlock >= 2 && inBlock <= 1 + MaxBlanks) || inBlock > 1 + MaxBlanks + MaxCombos);
+}
+
+namespace {
+template <typename Answers> auto *textOf(Answers &answers, int n)
+{
+    using Text = std::conditional_t<std::is_const_v<Answers>, const std::string, std::string>;
+    if (!isTemplateTextLine(n))
+        return static_cast<Text *>(nullptr);
+    const int question = (n - 1) / TemplateBlockLines + 1;
+    const int inBlock = (n - 1) % TemplateBlockLines + 1;
+    if (inBlock <= 1 + MaxBlanks)
+        return &answers.records[question].blanks[inBlock - 1];
+    return inBlock == TemplateBlockLines - 1 ? &answers.priInsert[question] : &answers.secInsert[question];
+}
+} // namespace
+
+const std::string *templateText(const WorkingState &s, int n)
+{
+    return textOf(s, n);
+}
+
+std::string *templateText(WorkingState &s, int n)
+{
+    return textOf(s, n);
+}
+
+std::string *templateText(TemplateAnswers &answers, int n)
+{
+    return textOf(answers, n);
 }
 
 void applyTemplateAnswers(WorkingState &s, const TemplateAnswers &answers)

@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+/// A custom template's lines: a block of 45 for each question.
+inline constexpr int TemplateBlockLines = 1 + MaxBlanks + MaxCombos + 2;
+inline constexpr int TemplateLineCount = MaxQuestions * TemplateBlockLines;
+
+/// Whether line `n` (1 to 720) of a custom template holds a text rather than a number.
+bool isTemplateTextLine(int n);
+
 /// The answers that a custom template file keeps: every answer record and insertion.
 struct TemplateAnswers
 {
@@ -19,8 +26,9 @@ struct TemplateAnswers
 };
 
 /// The 720 lines of a custom template, each ending in CR LF: numbers in plain decimal,
-/// texts as the bytes that the state holds. A CR or 0x1A inside a text would end its
-/// line or the file, so such bytes are left out.
+/// texts as the bytes that the state holds, with a '?' for each character that the code
+/// page could not hold (the trailer keeps those). A CR or 0x1A inside a text would end
+/// its line or the file, so such bytes are left out.
 std::string writeCustomTemplate(const WorkingState &s);
 
 /// A number line of a custom template that holds no number. Its text() is the line's
@@ -50,6 +58,11 @@ private:
 /// the rest of a long line; lines missing at the end read as empty.
 TemplateAnswers readCustomTemplate(std::istream &in);
 TemplateAnswers readCustomTemplate(std::string_view bytes);
+
+/// The text of line `n` (1 to 720) of a custom template; null for a number line.
+const std::string *templateText(const WorkingState &s, int n);
+std::string *templateText(WorkingState &s, int n);
+std::string *templateText(TemplateAnswers &answers, int n);
 
 /// Replaces every answer record and insertion of `s` with `answers`.
 void applyTemplateAnswers(WorkingState &s, const TemplateAnswers &answers);

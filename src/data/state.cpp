@@ -9,5 +9,6 @@ void initRecord(WorkingState &s)
         s.records[n] = aRecord{};
         s.priInsert[n].clear();
         s.secInsert[n].clear();
+        s.skipped[n] = false;
     }
 }

@@ -66,6 +66,9 @@ struct WorkingState
     Slots<aRecord, MaxQuestions> records;
     Slots<std::string, MaxQuestions> priInsert;
     Slots<std::string, MaxQuestions> secInsert;
+    /// The questions that the user skipped and has not answered since: the wizard writes
+    /// no sentence for them, and a custom template keeps them skipped.
+    Slots<bool, MaxQuestions> skipped;
     Slots<std::string, MaxQuestions> priSentence;
     Slots<std::string, MaxQuestions> secSentence;
     std::string priKeywords;
@@ -76,6 +79,6 @@ struct WorkingState
 /// The one working state of the program; tests reset it with `state = {}`.
 extern WorkingState state;
 
-/// Clears every answer record (first pattern, empty blanks, first alternatives) and
-/// every insertion; leaves libraries, sentences, key words and `qNo` alone.
+/// Clears every answer record (first pattern, empty blanks, first alternatives), every
+/// insertion and every skip; leaves libraries, sentences, key words and `qNo` alone.
 void initRecord(WorkingState &s = state);

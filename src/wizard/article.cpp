@@ -49,7 +49,7 @@ std::string stringsToText(const RichLineEditor &editor, int charset)
     for (int i = 0; i < editor.lineCount(); ++i)
         text += editor.line(i);
     text.remove(QChar::LineSeparator);
-    return CodePage::fromUnicode(charset, text).bytes;
+    return CodePage::keeping(charset, text).bytes;
 }
 
 void renderArticle(RichLineEditor &editor, const WorkingState &s)

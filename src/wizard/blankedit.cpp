@@ -83,5 +83,5 @@ void BlankEdit::markMisspelled()
 
 std::string BlankEdit::bytes() const
 {
-    return CodePage::fromUnicode(m_charset, text()).bytes;
+    return CodePage::keeping(m_charset, text()).bytes;
 }

@@ -32,6 +32,12 @@ TextAttributes questionAttributes(const LanguageRow &language, bool heading)
     return {QStringLiteral("Arial"), language.fontSize, language.charset, Colors::clBlack, false};
 }
 
+QString skippedNote()
+{
+    return QString::fromUtf8("此题已跳过(Skipped)：不改动本页，继续(Next)就不为它写句子"
+                             "(Next writes no sentence for it unless you change this page)");
+}
+
 const LanguageRow &primaryLanguage()
 {
     return LanguageTable[size_t(state.priLang)];
@@ -73,6 +79,13 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     // Tab goes from the pattern list straight to the first blank; the form scrolls to
     // the control that takes the focus.
     m_ui->Scroller->setFocusPolicy(Qt::NoFocus);
+
+    // Enter always means Next (Done): a dialog's push button would otherwise take Enter
+    // once it has the focus, and one click on Skip would make Enter skip page after page.
+    for (QPushButton *button : {m_ui->btBack, m_ui->btSkip, m_ui->btInsert})
+        button->setAutoDefault(false);
+    m_ui->btNext->setAutoDefault(false);
+    m_ui->btNext->setDefault(true);
 
     connect(m_ui->btNext, &QPushButton::clicked, this, &TGenerator::btNextClick);
     connect(m_ui->btSkip, &QPushButton::clicked, this, &TGenerator::btSkipClick);
@@ -117,6 +130,10 @@ void TGenerator::ShowQuestion(int16_t n)
     RichLineEditor *panel = m_ui->reQuestion;
     panel->beginEditBlock(); // the panel is laid out once, not after every line
     panel->clearLines();
+    if (state.skipped[n]) {
+        panel->setAttributes({QStringLiteral("Arial"), 10, GB2312_CHARSET, Colors::clNavy, true});
+        panel->addLine(CodePage::fromUnicode(GB2312_CHARSET, skippedNote()).bytes);
+    }
     // Each line in the primary language, then in two-language mode the same in the secondary.
     const auto addLines = [&](bool heading, std::string_view primary, std::string_view secondary) {
         panel->setAttributes(questionAttributes(primaryLanguage(), heading));
@@ -144,6 +161,25 @@ void TGenerator::ShowQuestion(int16_t n)
     const int choice = state.records[n].choice;
     list->setCurrentIndex(choice >= 0 && choice < list->count() ? choice : -1);
     renderAnswer();
+    m_shownAnswers = answersOf(n);
+}
+
+TGenerator::PageAnswers TGenerator::answersOf(int n)
+{
+    return {state.records[n], state.priInsert[n], state.secInsert[n]};
+}
+
+void TGenerator::readPageBack()
+{
+    const int q = state.qNo;
+    saveRecord();
+    // A skipped page that the user left as it was stays skipped, and says nothing.
+    if (state.skipped[q] && answersOf(q) == m_shownAnswers) {
+        state.priSentence[q].clear();
+        state.secSentence[q].clear();
+        return;
+    }
+    state.skipped[q] = false;
 }
 
 void TGenerator::renderAnswer()
@@ -289,7 +325,7 @@ void TGenerator::clearRecord()
 void TGenerator::btNextClick()
 {
     const bool last = state.qNo >= lastQuestion();
-    saveRecord();
+    readPageBack();
     if (last) {
         // The key words are the first blank of each language's pattern.
         const AnswerForm &form = answerForm();
@@ -312,6 +348,7 @@ void TGenerator::btSkipClick()
         return;
     state.priSentence[state.qNo].clear();
     state.secSentence[state.qNo].clear();
+    state.skipped[state.qNo] = true;
     ++state.qNo;
     ShowQuestion(state.qNo);
 }
@@ -320,7 +357,7 @@ void TGenerator::btBackClick()
 {
     if (state.qNo <= 1)
         return;
-    saveRecord();
+    readPageBack();
     --state.qNo;
     ShowQuestion(state.qNo);
 }

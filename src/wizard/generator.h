@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/state.h"
+
 #include <QDialog>
 #include <QPointer>
-
 #include <QRect>
 
 #include <cstdint>
@@ -82,6 +83,19 @@ private:
         int follow;
     };
 
+    /// What a page shows and the user may change: the answer record and the insertions.
+    struct PageAnswers
+    {
+        aRecord record;
+        std::string priInsert;
+        std::string secInsert;
+        bool operator==(const PageAnswers &) const = default;
+    };
+    static PageAnswers answersOf(int n);
+    /// saveRecord for Next and Back: a skipped page stays skipped, with no sentence,
+    /// unless the user changed it.
+    void readPageBack();
+
     /// Places the controls for the window's size and reflows the page to the form's width.
     void placeControls();
     /// The key-words caption and the selected pattern(s), from the layout cursor on.
@@ -104,6 +118,7 @@ private:
     QPointer<QWidget> m_secondaryList;
     QSize m_homeSize;
     std::vector<Anchor> m_anchors;
+    PageAnswers m_shownAnswers; ///< of the page as it was shown
 };
 
 /// The wizard window, created by the main window on its first use; null until then.

@@ -108,7 +108,7 @@ bool SentenceJoiner::joinedByElision(const std::string &next)
                                         CodePage::toUnicode(m_charset, next));
     if (elided.isEmpty())
         return false;
-    m_sentence.replace(start, std::string::npos, CodePage::fromUnicode(m_charset, elided).bytes);
+    m_sentence.replace(start, std::string::npos, CodePage::keeping(m_charset, elided).bytes);
     m_sentence += next;
     return true;
 }

@@ -3,8 +3,14 @@
 // back, and a file with a broken number line that changes nothing.
 #include "app/mainform.h"
 #include "commands/commandsfixture.h"
+#include "data/convert.h"
 #include "data/customtemplate.h"
+#include "data/textlines.h"
+#include "platform/core/codepage.h"
 #include "platform/documentruns.h"
+
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -21,6 +27,15 @@ QByteArray joinLines(const QList<QByteArray> &lines)
     return bytes;
 }
 
+/// The 720 lines of a custom template, without what follows them.
+QByteArray templateLines(const QByteArray &bytes)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < TemplateLineCount && end >= 0; ++n)
+        end = bytes.indexOf("\r\n", end) + 2;
+    return bytes.left(end);
+}
+
 using TemplateCommands = CommandsFixture;
 
 TEST_F(TemplateCommands, SaveRightAfterNewGivesSixteenEmptyBlocks)
@@ -30,8 +45,9 @@ TEST_F(TemplateCommands, SaveRightAfterNewGivesSixteenEmptyBlocks)
     MainForm->N6Click();
     QByteArray block = "0\r\n";
     block += QByteArray("\r\n").repeated(MaxBlanks) + QByteArray("0\r\n").repeated(MaxCombos) + "\r\n\r\n";
-    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")), block.repeated(MaxQuestions));
-    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")).count("\r\n"), 720);
+    const QByteArray bytes = readBytes(QStringLiteral("answers.ini"));
+    EXPECT_EQ(templateLines(bytes), block.repeated(MaxQuestions));
+    EXPECT_EQ(bytes.mid(templateLines(bytes).size()), "[Abstractix]\r\nset=set\r\nprimary=english\r\n");
 }
 
 TEST_F(TemplateCommands, SaveThenOpenGivesBackEveryAnswerByteForByte)
@@ -53,7 +69,7 @@ TEST_F(TemplateCommands, SaveThenOpenGivesBackEveryAnswerByteForByte)
     m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
     MainForm->N6Click();
     const QByteArray bytes = readBytes(QStringLiteral("answers.ini"));
-    EXPECT_EQ(bytes.toStdString(), writeCustomTemplate(state));
+    EXPECT_EQ(templateLines(bytes).toStdString(), writeCustomTemplate(state));
     EXPECT_TRUE(bytes.contains("\r\n-1\r\n"));
 
     initRecord();
@@ -112,6 +128,7 @@ TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].setup.filter, QString::fromUtf8("ZAVRO自定义模板 (*.ini)"));
     EXPECT_EQ(opens[0].setup.defaultSuffix, QStringLiteral("ini"));
+    EXPECT_EQ(opens[0].setup.title, QString::fromUtf8("打开模板(Open template)"));
     EXPECT_EQ(opens[0].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
 }
 
@@ -142,7 +159,15 @@ TEST_F(TemplateCommands, AFileThatHoldsEveryNumberLineOpens)
     EXPECT_TRUE(Generator->isVisible());
 }
 
-/// The error box's text for number line `line` that starts with `quote`.
+/// The error box's first line for a file `name` of the test's folder that is no template.
+QString notATemplate(const char *name, int line)
+{
+    return QString::fromUtf8("不是撰灵模板文件(Not an Abstractix template): %1/%2, line %3\n")
+        .arg(QDir::currentPath(), QString::fromLatin1(name))
+        .arg(line);
+}
+
+/// The error box's line for number line `line` that starts with `quote`.
 QString lineProblem(int line, const QString &quote)
 {
     return QString::fromUtf8("自定义模板第%1行(Custom template, line %1): '%2' is not a valid integer value")
@@ -185,8 +210,9 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     m_dialogs.queueOpen(path(QStringLiteral("broken.ini")));
     MainForm->New2Click();
 
-    EXPECT_EQ(errors(), QStringList{lineProblem(GetParam().keptLines == 0 ? 1 : GetParam().line + 1,
-                                                QString::fromLatin1(GetParam().number))});
+    const int line = GetParam().keptLines == 0 ? 1 : GetParam().line + 1;
+    EXPECT_EQ(errors(), QStringList{notATemplate("broken.ini", line)
+                                    + lineProblem(line, QString::fromLatin1(GetParam().number))});
     EXPECT_TRUE(answersOf(state) == before);
     EXPECT_FALSE(isShown(Generator));
 }
@@ -217,7 +243,7 @@ TEST_P(MalformedTemplate, GivesAShortMessage)
     chooseLanguages(GetParam().primary);
     m_dialogs.queueOpen(path(QStringLiteral("malformed.ini")));
     MainForm->New2Click();
-    EXPECT_EQ(errors(), QStringList{GetParam().message});
+    EXPECT_EQ(errors(), QStringList{notATemplate("malformed.ini", 1) + GetParam().message});
     EXPECT_FALSE(isShown(Generator));
 }
 
@@ -240,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                      + QChar(0x2026))},
                     MalformedCase{"EightyCharactersAreWhole", English, QByteArray(80, 'x') + "\r\n",
                                   lineProblem(1, QString(80, QLatin1Char('x')))},
+                    MalformedCase{"Pdf", English, QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"),
+                                  lineProblem(1, QStringLiteral("%PDF-1.4") + QChar(0x2026))},
                     MalformedCase{"LfLineEnds", English, lfTemplate(),
                                   lineProblem(1, QStringLiteral("0") + QChar(0x2026)) + LfHint}),
     [](const testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
@@ -256,9 +284,113 @@ TEST_F(TemplateCommands, SaveAsAndSaveTemplateKeepTheirOwnNames)
     const auto saves = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save);
     ASSERT_EQ(saves.size(), 4u);
     EXPECT_EQ(saves[1].setup.fileName, QString());
+    EXPECT_EQ(saves[0].setup.title, QString::fromUtf8("保存摘要(Save abstract)"));
+    EXPECT_EQ(saves[1].setup.title, QString::fromUtf8("保存模板(Save template)"));
     EXPECT_EQ(saves[1].setup.directory, QDir::currentPath() + QStringLiteral("/set/"));
     EXPECT_EQ(saves[2].setup.fileName, path(QStringLiteral("abstract.doc")));
     EXPECT_EQ(saves[3].setup.fileName, path(QStringLiteral("set/answers.ini")));
+}
+
+/// Reads the 720 lines of a custom template as its original reader does, line by line by
+/// the text-file rules, numbers through the integer conversion, nothing after line 720.
+TemplateAnswers readAsTheOriginalDid(const std::string &bytes)
+{
+    TextLineReader lines(bytes);
+    TemplateAnswers answers;
+    for (int n = 1; n <= MaxQuestions; ++n) {
+        answers.records[n].choice = strToInt(lines.readLine());
+        for (std::string &blank : answers.records[n].blanks)
+            blank = lines.readLine();
+        for (int32_t &combo : answers.records[n].combos)
+            combo = strToInt(lines.readLine());
+        answers.priInsert[n] = lines.readLine();
+        answers.secInsert[n] = lines.readLine();
+    }
+    return answers;
+}
+
+TEST_F(TemplateCommands, EveryCharacterAndEverySkipComeBackFromATemplate)
+{
+    // Characters that GBK or Windows-1251 lack, one beyond the Basic Multilingual Plane.
+    const QString symbols = QString::fromUtf8("≥ ± μ × − α β – ő 𝐀");
+    chooseLanguages(Chinese, Russian);
+    MainForm->New1Click();
+    answerPage({QString::fromUtf8("中") + symbols, QStringLiteral("ru ") + symbols});
+    clickNext();
+    QTest::mouseClick(Generator->findChild<QPushButton *>(QStringLiteral("btSkip")), Qt::LeftButton);
+    answerPage({QStringLiteral("k1"), QStringLiteral("k2")});
+    clickNext();
+    const QString abstract = MainForm->editor()->document()->toPlainText();
+    EXPECT_EQ(abstract.count(symbols), 2) << qPrintable(abstract);
+
+    m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
+    MainForm->N6Click();
+    const QByteArray bytes = readBytes(QStringLiteral("answers.ini"));
+    // The original reader gets the 720 values that it always got: '?' for a lost character.
+    const TemplateAnswers original = readAsTheOriginalDid(bytes.toStdString());
+    EXPECT_EQ(original.records[1].blanks[1],
+              CodePage::fromUnicode(GB2312_CHARSET, QString::fromUtf8("中") + symbols).bytes);
+    EXPECT_EQ(original.records[1].blanks[2],
+              CodePage::fromUnicode(RUSSIAN_CHARSET, QStringLiteral("ru ") + symbols).bytes);
+    EXPECT_TRUE(bytes.contains("\r\nskipped=2\r\nset=set\r\nprimary=chinese\r\nsecondary=russian\r\n"));
+
+    initRecord();
+    MainForm->editor()->clearLines();
+    m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
+    MainForm->New2Click();
+    ASSERT_TRUE(Generator->isVisible());
+    EXPECT_TRUE(state.skipped[2]);
+    EXPECT_EQ(pageBlanks()[0]->text(), QString::fromUtf8("中") + symbols);
+    EXPECT_EQ(pageBlanks()[1]->text(), QStringLiteral("ru ") + symbols);
+    for (int page = 1; page <= 3 && Generator->isVisible(); ++page)
+        clickNext();
+    EXPECT_EQ(MainForm->editor()->document()->toPlainText(), abstract);
+    EXPECT_FALSE(abstract.contains(QString::fromUtf8("我们发现"))) << "the skipped question has no sentence";
+
+    m_dialogs.queueSave(path(QStringLiteral("again.ini")));
+    MainForm->N6Click();
+    EXPECT_EQ(readBytes(QStringLiteral("again.ini")), bytes);
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(TemplateCommands, AMalformedTrailerIsPassedOverWithALineInTheStatusBar)
+{
+    WorkingState s;
+    initRecord(s);
+    s.records[1].blanks[1] = "from the file";
+    writeFile(QStringLiteral("trailer.ini"), writeCustomTemplate(s) + "[Abstractix]\r\nskipped=1\r\nline 1=x\r\n");
+    m_dialogs.queueOpen(path(QStringLiteral("trailer.ini")));
+    MainForm->New2Click();
+    EXPECT_TRUE(errors().isEmpty());
+    EXPECT_TRUE(Generator->isVisible());
+    EXPECT_EQ(state.records[1].blanks[1], "from the file");
+    EXPECT_FALSE(state.skipped[1]) << "nothing of a malformed trailer is taken";
+    EXPECT_TRUE(MainForm->statusText().contains(QStringLiteral("line 723")));
+}
+
+TEST_F(TemplateCommands, OpenOffersTheSetAndLanguagesTheTemplateWasSavedWith)
+{
+    chooseLanguages(Russian);
+    MainForm->New1Click();
+    Generator->close();
+    m_dialogs.queueSave(path(QStringLiteral("russian.ini")));
+    MainForm->N6Click();
+    chooseLanguages(English);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_dialogs.clearCalls();
+        m_dialogs.queueOpen(path(QStringLiteral("russian.ini")));
+        m_dialogs.queueConfirm(answer);
+        MainForm->New2Click();
+        ASSERT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).size(), 1u);
+        EXPECT_EQ(state.priLang, answer == QMessageBox::Yes ? Russian : English);
+        EXPECT_EQ(state.priTemplate.name, answer == QMessageBox::Yes ? "Test-RU" : "Test-EN");
+        EXPECT_TRUE(Generator->isVisible());
+    }
+    // Now they are the same: nothing to ask.
+    m_dialogs.clearCalls();
+    m_dialogs.queueOpen(path(QStringLiteral("russian.ini")));
+    MainForm->New2Click();
+    EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).empty());
 }
 
 } // namespace

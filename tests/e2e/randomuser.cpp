@@ -4,6 +4,7 @@
 #include "e2e/shippedsets.h"
 
 #include "app/mainform.h"
+#include "app/templatefile.h"
 #include "data/customtemplate.h"
 #include "data/languagetable.h"
 #include "data/state.h"
@@ -23,11 +24,13 @@
 
 #include <QComboBox>
 #include <QFile>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <sstream>
 
 #include <algorithm>
 #include <iterator>
@@ -254,7 +257,12 @@ void RandomUser::openTemplate()
     m_modeChangedUnderWizard = false;
     if (!readable || m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size() > m_errors)
         return;
-    const TemplateAnswers expected = readCustomTemplate(std::string_view(bytes.constData(), size_t(bytes.size())));
+    // The 720 lines, with the characters and skips of the trailer after them.
+    std::istringstream in(bytes.toStdString());
+    const TemplateFile file = readTemplateFile(in);
+    WorkingState expected = state;
+    applyTemplateAnswers(expected, file.answers);
+    applyTrailer(expected, file.trailer.trailer);
     if (expected.records != state.records || expected.priInsert != state.priInsert
         || expected.secInsert != state.secInsert)
         m_promises << QStringLiteral("the opened template's answers are not the file's");
@@ -285,8 +293,11 @@ void RandomUser::saveTemplate()
 {
     const SaveChoice choice = answerSaveDialog("template", QStringLiteral("t1.ini"), QStringLiteral("t2.ini"));
     User::menu("N6");
-    const QByteArray expected = choice.writes ? QByteArray::fromStdString(writeCustomTemplate(state)) : choice.before;
-    if (fileBytes(choice.name) != expected)
+    // A written template is the 720 lines of the answers, then its trailer.
+    const QByteArray written = fileBytes(choice.name);
+    const QByteArray lines = QByteArray::fromStdString(writeCustomTemplate(state));
+    if (choice.writes ? !(written.startsWith(lines) && written.mid(lines.size()).startsWith("[Abstractix]\r\n"))
+                      : written != choice.before)
         m_promises << QStringLiteral("the template file %1 is not what it should be").arg(choice.name);
 }
 
@@ -582,7 +593,9 @@ void RandomUser::checkSentences(QStringList &broken) const
         return;
     const int q = m_page.question;
     const auto expected = [&](const aTemplate &library, int language, const PatternAnswers &answers) {
-        if (m_page.pattern < 0)
+        // A skipped page left as it was gives no sentence (the wizard tests say when a
+        // skip holds).
+        if (m_page.pattern < 0 || state.skipped[q])
             return std::string();
         return expectedSentence(language, library.questions[q].choices[m_page.pattern + 1], answers);
     };

@@ -289,7 +289,8 @@ TEST_P(WholeAbstract, WrittenSavedReopenedAndTurnedOutByTheBatchMode)
     // The answers as a custom template, opened again after a new abstract has cleared them.
     m_dialogs.queueSave(path(QStringLiteral("answers.ini")));
     User::menu("N6");
-    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")).count("\r\n"), 720);
+    // 720 lines, then the trailer.
+    EXPECT_EQ(readBytes(QStringLiteral("answers.ini")).split('\n').value(720), "[Abstractix]\r");
     User::menu("New1");
     Generator->close();
     User::menu("Clear1");

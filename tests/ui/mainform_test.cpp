@@ -3,11 +3,13 @@
 // them, the saved flag and its status text, the close question and the menu's shortcuts
 // in the editor.
 #include "app/mainform.h"
+#include "data/languagetable.h"
 #include "data/state.h"
 #include "dialogs/readme.h"
 #include "platform/widgets/richlineeditor.h"
 #include "support/wheel.h"
 #include "ui/windowsfixture.h"
+#include "wizard/generator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -134,6 +137,27 @@ TEST_F(MainWindow, SelectingFromCodeIsNoPick)
     EXPECT_FALSE(state.bilingual);
     EXPECT_FALSE(control("cbSecondary")->isEnabled());
     EXPECT_EQ(state.templatePath.substr(state.templatePath.size() - 5), "/sci/");
+}
+
+TEST_F(MainWindow, TheSecondaryListRefusesThePrimaryLanguage)
+{
+    constexpr int Chinese = 0, English = 1, Russian = 5;
+    MainForm->pickLanguages(true, English, Chinese);
+    auto *secondary = control<QComboBox>("cbSecondary");
+    auto *rows = qobject_cast<QStandardItemModel *>(secondary->model());
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->rowCount(), LanguageCount) << "the rows keep their places";
+    for (int row = 0; row < LanguageCount; ++row)
+        EXPECT_EQ(rows->item(row)->isEnabled(), row != English) << row;
+    // Choosing the secondary's language as the primary moves the secondary off it.
+    control<QComboBox>("cbPrimary")->setCurrentIndex(Chinese);
+    EXPECT_NE(secondary->currentIndex(), Chinese);
+    EXPECT_FALSE(rows->item(Chinese)->isEnabled());
+    EXPECT_TRUE(rows->item(English)->isEnabled());
+    // From code, the same language twice starts no wizard.
+    MainForm->pickLanguages(true, Russian, Russian);
+    MainForm->New1Click();
+    EXPECT_FALSE(Generator && Generator->isVisible());
 }
 
 struct EditCase

@@ -4,6 +4,7 @@
 #include "wizardfixture.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -510,6 +511,82 @@ TEST_F(NavigationTest, AnswerAreaIsTheScrollBox)
                                : form().labelPool[form().actives[i].index];
         EXPECT_EQ(control->parentWidget(), this->control<QScrollArea>("Scroller")->widget());
     }
+}
+
+// A skipped question stays skipped until the user changes its page: Next over it writes
+// no sentence, as when a reopened template or a batch run walks every page with Next.
+class SkippedTest : public NavigationTest
+{
+protected:
+    void answerAndSkipTheSecond()
+    {
+        state.priTemplate = numberedLibrary(4);
+        showWizard();
+        answer("one");
+        click("btNext");
+        click("btSkip");
+        answer("three");
+        click("btNext");
+        ASSERT_TRUE(state.skipped[2]);
+    }
+
+    bool showsSkipped()
+    {
+        return control<RichLineEditor>("reQuestion")
+            ->document()
+            ->toPlainText()
+            .contains(QString::fromUtf8("此题已跳过(Skipped)"));
+    }
+};
+
+TEST_F(SkippedTest, NextOverAnUnchangedSkippedPageWritesNoSentence)
+{
+    answerAndSkipTheSecond();
+    wizard().restart();
+    EXPECT_FALSE(showsSkipped());
+    click("btNext");
+    EXPECT_TRUE(showsSkipped());
+    click("btNext");
+    EXPECT_TRUE(state.skipped[2]);
+    EXPECT_TRUE(state.priSentence[2].empty());
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 one"});
+    click("btNext");
+    EXPECT_EQ(editorLines(), std::vector<std::string>{"    Q1 one Q3 three"});
+}
+
+TEST_F(SkippedTest, ChangingTheSkippedPageAnswersItAgain)
+{
+    answerAndSkipTheSecond();
+    for (const std::string change : {"a blank", "an insertion", "the pattern"}) {
+        state.skipped[2] = true;
+        wizard().restart();
+        click("btNext");
+        if (change == "a blank") {
+            answer("changed");
+        } else if (change == "an insertion") {
+            state.priInsert[2] = "Inserted.";
+        } else {
+            auto *patterns = control<QComboBox>("cbSelect");
+            patterns->setCurrentIndex(1);
+            emit patterns->activated(1);
+        }
+        click("btNext");
+        EXPECT_FALSE(state.skipped[2]) << change;
+        EXPECT_FALSE(showsSkipped()) << change;
+    }
+    EXPECT_EQ(state.priSentence[2].substr(0, 3), "Alt");
+}
+
+TEST_F(SkippedTest, BackOverAnUnchangedSkippedPageKeepsItSkipped)
+{
+    answerAndSkipTheSecond();
+    click("btBack");
+    click("btBack");
+    ASSERT_EQ(state.qNo, 2);
+    click("btBack");
+    EXPECT_TRUE(state.skipped[2]);
+    initRecord(state);
+    EXPECT_FALSE(state.skipped[2]) << "new answers forget the skips";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a page back into the question's sentences and answer record.
+#include "platform/core/codepage.h"
 #include "wizardfixture.h"
 
 #include <QClipboard>
@@ -95,7 +96,8 @@ TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
     BlankEdit *blank = pageBlanks()[0];
     typeInto(blank, QString::fromUtf8("ab中文"));
     EXPECT_EQ(blank->property("unencodable").toString(), QString::fromUtf8("中文"));
-    EXPECT_TRUE(blank->toolTip().contains(QString::fromUtf8("中文")));
+    EXPECT_TRUE(blank->toolTip().contains(QStringLiteral("U+4E2D CJK UNIFIED IDEOGRAPH-4E2D")));
+    EXPECT_TRUE(blank->toolTip().contains(QString::fromUtf8("模板在第720行之后保存它们")));
     EXPECT_FALSE(blank->styleSheet().isEmpty());
 
     QTest::keyClick(blank, Qt::Key_Backspace);
@@ -104,6 +106,20 @@ TEST_F(ReadBackTest, BlankMarksCharactersItsLanguageCannotHold)
     EXPECT_TRUE(blank->property("unencodable").toString().isEmpty());
     EXPECT_TRUE(blank->toolTip().isEmpty());
     EXPECT_TRUE(blank->styleSheet().isEmpty());
+}
+
+TEST_F(ReadBackTest, TheMarkNamesLookAlikesByTheirUnicodeNames)
+{
+    showPattern(English, "... .");
+    BlankEdit *blank = pageBlanks()[0];
+    typeInto(blank, QString::fromUtf8("a\u0430 \u2265 \U0001D400"));
+    for (const char *name :
+         {"U+0430 CYRILLIC SMALL LETTER A", "U+2265 GREATER-THAN OR EQUAL TO", "U+1D400 MATHEMATICAL BOLD CAPITAL A"})
+        EXPECT_TRUE(blank->toolTip().contains(QString::fromLatin1(name))) << qPrintable(blank->toolTip());
+    EXPECT_FALSE(blank->toolTip().contains(QStringLiteral("LATIN")));
+    click("btNext");
+    EXPECT_EQ(CodePage::toUnicode(ANSI_CHARSET, state.priSentence[1]), QString::fromUtf8("a\u0430 \u2265 \U0001D400."))
+        << "the abstract keeps what was typed";
 }
 
 TEST_F(ReadBackTest, PastedLinesBecomeOneLineOfTheSentence)

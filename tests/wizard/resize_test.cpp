@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard enlarged: where the controls go, and how the page reflows to the wider form
 // with what the user typed and picked.
+#include "platform/core/codepage.h"
 #include "wizardfixture.h"
 
 #include <QApplication>
@@ -94,7 +95,9 @@ TEST_F(ResizeTest, PatternReflowsKeepingWhatWasTypedPickedAndFocused)
     EXPECT_EQ(third->text(), QString::fromUtf8("fast 中"));
 
     click("btNext");
-    EXPECT_EQ(state.priSentence[1], "The method was and or fast ? then");
+    // The character that Windows-1252 lacks is kept, not turned into '?'.
+    EXPECT_EQ(CodePage::toUnicode(ANSI_CHARSET, state.priSentence[1]),
+              QString::fromUtf8("The method was and or fast 中 then"));
 }
 
 TEST_F(ResizeTest, LongLabelsSplitAgainAtTheNewMargin)

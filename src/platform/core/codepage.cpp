@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/codepage.h"
 
+#include "data/keptcharacters.h"
 #include "data/languagetable.h"
 #include "platform/core/gb2312table.h"
 
@@ -66,32 +67,28 @@ std::optional<QString> fromGb2312(std::string_view bytes)
     return text;
 }
 
-} // namespace
+QString plainToUnicode(int charset, std::string_view bytes);
 
-QString toUnicode(int charset, std::string_view bytes)
+/// Bytes with kept characters: the runs between them decoded by the code page.
+QString withKeptCharacters(int charset, std::string_view bytes)
 {
-    // Every code page here keeps ASCII as it is; most texts need no converter.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    if (charset == GB2312_CHARSET) {
-        if (std::optional<QString> text = fromGb2312(bytes))
-            return *text;
+    QString text;
+    size_t start = 0;
+    for (size_t i = bytes.find(KeptCharacters::Mark); i != std::string_view::npos;
+         i = bytes.find(KeptCharacters::Mark, i)) {
+        const std::optional<KeptCharacters::Kept> kept = KeptCharacters::at(bytes.substr(i));
+        if (!kept) {
+            ++i;
+            continue;
+        }
+        text += plainToUnicode(charset, bytes.substr(start, i - start));
+        const char32_t codePoint = kept->codePoint;
+        text += QString::fromUcs4(&codePoint, 1);
+        i += kept->length;
+        start = i;
     }
-    return decode(name(charset), QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return text + plainToUnicode(charset, bytes.substr(start));
 }
-
-QString decode(const char *codec, QByteArrayView bytes)
-{
-    QStringDecoder &decoder = converterFor<QStringDecoder>(codec);
-    QString text = decoder.decode(bytes);
-    // A double-byte code page keeps a last lead byte for a trail byte of the next call;
-    // a line feed, which no trail byte is, makes it U+FFFD instead of nothing.
-    QString end = decoder.decode(QByteArrayView("\n", 1));
-    end.chop(1);
-    return text + end;
-}
-
-namespace {
 
 bool isPlainAscii(const QString &text)
 {
@@ -109,9 +106,8 @@ std::optional<QByteArray> encodeWhole(int charset, const QString &text)
     return bytes;
 }
 
-} // namespace
-
-Encoded fromUnicode(int charset, const QString &text)
+/// `text` in the code page; what it cannot hold is kept (`keep`) or becomes "?".
+Encoded encode(int charset, const QString &text, bool keep)
 {
     Encoded result;
     // ASCII, too, needs no converter.
@@ -133,7 +129,10 @@ Encoded fromUnicode(int charset, const QString &text)
         QStringEncoder &encoder = converterFor<QStringEncoder>(name(charset));
         const QByteArray bytes = encoder.encode(ch);
         if (encoder.hasError() || bytes.isEmpty() || bytes.contains('\x1A')) {
-            result.bytes += '?';
+            if (keep)
+                KeptCharacters::append(result.bytes, ch.toUcs4().value(0));
+            else
+                result.bytes += '?';
             if (!listed.contains(ch)) {
                 listed.insert(ch);
                 result.unencodable += ch;
@@ -144,6 +143,50 @@ Encoded fromUnicode(int charset, const QString &text)
         i += length;
     }
     return result;
+}
+
+} // namespace
+
+QString toUnicode(int charset, std::string_view bytes)
+{
+    if (bytes.find(KeptCharacters::Mark) != std::string_view::npos)
+        return withKeptCharacters(charset, bytes);
+    return plainToUnicode(charset, bytes);
+}
+
+namespace {
+QString plainToUnicode(int charset, std::string_view bytes)
+{
+    // Every code page here keeps ASCII as it is; most texts need no converter.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (charset == GB2312_CHARSET) {
+        if (std::optional<QString> text = fromGb2312(bytes))
+            return *text;
+    }
+    return decode(name(charset), QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+} // namespace
+
+QString decode(const char *codec, QByteArrayView bytes)
+{
+    QStringDecoder &decoder = converterFor<QStringDecoder>(codec);
+    QString text = decoder.decode(bytes);
+    // A double-byte code page keeps a last lead byte for a trail byte of the next call;
+    // a line feed, which no trail byte is, makes it U+FFFD instead of nothing.
+    QString end = decoder.decode(QByteArrayView("\n", 1));
+    end.chop(1);
+    return text + end;
+}
+
+Encoded fromUnicode(int charset, const QString &text)
+{
+    return encode(charset, text, false);
+}
+
+Encoded keeping(int charset, const QString &text)
+{
+    return encode(charset, text, true);
 }
 
 bool canEncode(int charset, const QString &text)

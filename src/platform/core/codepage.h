@@ -14,6 +14,7 @@ namespace CodePage {
 /// The code page's name as Qt's converters know it.
 const char *name(int charset);
 
+/// The text of `bytes`; a kept character (KeptCharacters) becomes itself again.
 QString toUnicode(int charset, std::string_view bytes);
 
 /// Bytes in the code page that Qt's converters call `codec` (as the RTF reader meets them).
@@ -27,6 +28,11 @@ struct Encoded
 };
 
 Encoded fromUnicode(int charset, const QString &text);
+
+/// `text` in the code page, with every character that the code page cannot hold kept
+/// (KeptCharacters) rather than lost: toUnicode gives back `text` whole. For what the
+/// user types; `unencodable` lists the kept characters.
+Encoded keeping(int charset, const QString &text);
 
 /// Whether the code page holds every character of `text`.
 bool canEncode(int charset, const QString &text);

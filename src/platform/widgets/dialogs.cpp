@@ -75,6 +75,8 @@ private:
     static std::optional<QString> run(QWidget *parent, const FileDialogSetup &setup, QFileDialog::AcceptMode mode)
     {
         QFileDialog dialog(parent);
+        if (!setup.title.isEmpty())
+            dialog.setWindowTitle(setup.title);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // The program asks its own overwrite question.

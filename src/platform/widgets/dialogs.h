@@ -16,6 +16,7 @@ struct FileDialogSetup
     QString defaultSuffix; ///< without the dot, e.g. "doc"
     QString directory;     ///< the initial folder
     QString fileName;      ///< the name offered, if any
+    QString title;         ///< what the dialog does; the platform's "Save As" when empty
 };
 
 /// Every modal interaction of the program: file dialogs, the print dialog and message
