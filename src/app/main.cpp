@@ -22,6 +22,7 @@ int main(int argc, char **argv)
         destroyWindows();
         return result;
     }
+    Application::installQtTranslations();
     std::unique_ptr<StartupBenchmark> benchmark;
     if (commandLine.benchmarkStartup)
         benchmark = std::make_unique<StartupBenchmark>(AboutBox, MainForm);

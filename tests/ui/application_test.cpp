@@ -4,6 +4,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/scripteddialogs.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -91,3 +92,11 @@ TEST(ApplicationTitle, IsTheProgramsNameInBothScripts)
 }
 
 } // namespace
+
+TEST(QtTranslations, QtsOwnTextsFollowTheChineseInterface)
+{
+    // A button that Qt words itself, as in its file dialogs and the exit question.
+    Application::installQtTranslations();
+    QMessageBox box;
+    EXPECT_EQ(box.addButton(QMessageBox::Cancel)->text(), QString::fromUtf8("\u53D6\u6D88"));
+}

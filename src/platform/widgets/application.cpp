@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
 
@@ -31,6 +34,18 @@ Application::Application(int &argc, char **argv)
 {
     setNames();
     installFontSubstitutions();
+}
+
+void Application::installQtTranslations()
+{
+    // The interface is Chinese on every system, so Qt's own texts (its dialogs' buttons,
+    // the editors' context menus) are too, where Qt's translations are installed.
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 void Application::setNames()

@@ -28,4 +28,8 @@ public:
     /// The program's name and version as Qt reports them; set before any application
     /// object exists too, for the answers to --help and --version.
     static void setNames();
+
+    /// Loads Qt's own Chinese texts for the windows, when they are installed; the command
+    /// line's messages stay as Qt words them.
+    static void installQtTranslations();
 };
