@@ -21,3 +21,6 @@ private:
 /// The decimal integer in `text`: an optional sign and at least one digit, nothing else,
 /// within the 32-bit range. Throws ConversionError otherwise.
 int32_t strToInt(std::string_view text);
+
+/// The value of a hexadecimal digit in either case, -1 for any other character.
+int hexDigitValue(char c);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/templatetrailer.h"
 
+#include "data/convert.h"
 #include "data/customtemplate.h"
 
 #include <algorithm>
@@ -88,17 +89,6 @@ std::string escaped(std::string_view utf8)
     return out;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string unescaped(std::string_view value)
 {
     std::string out;
@@ -117,7 +107,7 @@ std::string unescaped(std::string_view value)
             throw Malformed("a backslash that starts no \\uXXXX, \\U00XXXXXX or \\\\");
         char32_t c = 0;
         for (size_t k = 0; k < digits; ++k) {
-            const int digit = hexDigit(value[i + 2 + k]);
+            const int digit = hexDigitValue(value[i + 2 + k]);
             if (digit < 0)
                 throw Malformed("a \\u escape with a character that is no hexadecimal digit");
             c = (c << 4) | char32_t(digit);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rtf/rtftokenizer.h"
 
+#include "data/convert.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,17 +18,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -117,8 +108,8 @@ RtfToken RtfTokenizer::hexByte()
     RtfToken token;
     int value = 0;
     int digits = 0;
-    while (digits < 2 && !atEnd() && hexValue(peek()) >= 0) {
-        value = value * 16 + hexValue(peek());
+    while (digits < 2 && !atEnd() && hexDigitValue(peek()) >= 0) {
+        value = value * 16 + hexDigitValue(peek());
         ++m_pos;
         ++digits;
     }
