@@ -2,11 +2,15 @@
 // The main of every test that needs the application object: windows, fonts, clipboard.
 #include "platform/widgets/application.h"
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // What a test remembers (the settings store, personal words) stays out of the user's folders.
+    QStandardPaths::setTestModeEnabled(true);
     Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
