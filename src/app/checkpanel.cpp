@@ -2,6 +2,7 @@
 #include "app/checkpanel.h"
 
 #include "app/abstractlines.h"
+#include "check/frenchgrammar.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
@@ -26,6 +27,9 @@ constexpr int FindingRole = Qt::UserRole + 2; ///< the finding's index in the re
 // A pasted text can bring a hundred thousand findings of one kind; the list shows the
 // first of them and counts the rest, so that it costs little however long the text is.
 constexpr int MaxShownOfAKind = 200;
+// Typing pauses for longer than the gap between two keystrokes; Grammalecte then answers
+// for a paragraph of 300 words in a tenth of a second.
+constexpr int GrammarPause = 300;
 
 QString findingText(const CheckFinding &finding)
 {
@@ -41,6 +45,8 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     , m_list(new QListWidget)
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
     , m_recheckTimer(new QTimer(this))
+    , m_grammar(new FrenchGrammar(this))
+    , m_grammarPause(new QTimer(this))
 {
     setObjectName(QStringLiteral("checkPanel"));
     auto *contents = new QWidget;
@@ -65,6 +71,11 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     m_recheckTimer->setInterval(0);
     connect(m_recheckTimer, &QTimer::timeout, this, &CheckPanel::recheck);
     connect(m_editor->document(), &QTextDocument::contentsChanged, this, &CheckPanel::scheduleRecheck);
+    m_checker.setGrammar(m_grammar);
+    m_grammarPause->setSingleShot(true);
+    m_grammarPause->setInterval(GrammarPause);
+    connect(m_grammarPause, &QTimer::timeout, this, [this] { m_grammar->check(m_checker.lines()); });
+    connect(m_grammar, &FrenchGrammar::answered, this, &CheckPanel::recheck);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CheckPanel::showFindingMenu);
     // The lengths count the selection too.
@@ -89,6 +100,7 @@ void CheckPanel::recheck()
     m_recheckTimer->stop();
     m_stale = false;
     checkDocument(m_checker, *m_editor->document());
+    m_grammarPause->start();
     showFindings();
     m_tidyButton->setEnabled(canTidy());
     emit checked();
@@ -130,6 +142,8 @@ void CheckPanel::showFindings()
     for (const QStringList *notes : {&m_checker.targetsNotes(), static_cast<const QStringList *>(&m_notes)})
         for (const QString &note : *notes)
             showItem(note, -1, 0, QString());
+    if (!m_grammar->note().isEmpty())
+        showItem(m_grammar->note(), -1, 0, QString());
     while (m_list->count() > row)
         delete m_list->takeItem(m_list->count() - 1);
     m_list->verticalScrollBar()->setValue(scrolled);

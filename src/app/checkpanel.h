@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 
+class FrenchGrammar;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -14,7 +15,8 @@ class RichLineEditor;
 /// The check of the abstract beside the editor: the findings of every language, checked
 /// again once the text has changed (once for a burst of changes, such as the wizard's
 /// rewrite of the abstract line by line), a click on one selecting its text, its context
-/// menu ignoring it or its kind; Tidy applies the fixes that are always right, of the
+/// menu ignoring it or its kind; French paragraphs go to Grammalecte when typing pauses,
+/// and its findings join the list as they come; Tidy applies the fixes that are always right, of the
 /// findings not ignored, as one undo step. The window that docks it gives it its
 /// commands and shows its lengths.
 class CheckPanel final : public QDockWidget
@@ -40,6 +42,7 @@ public:
     QString countsText() const;
 
     QListWidget *list() const { return m_list; }
+    FrenchGrammar *grammar() const { return m_grammar; }
 
 public slots:
     /// Shows the panel and brings it to the front.
@@ -69,6 +72,8 @@ private:
     QPushButton *m_tidyButton;
     AbstractChecker m_checker;
     QTimer *m_recheckTimer;
-    bool m_stale = false; ///< the text has changed since the last check
+    FrenchGrammar *m_grammar;
+    QTimer *m_grammarPause; ///< French grammar is asked once typing pauses
+    bool m_stale = false;   ///< the text has changed since the last check
     QStringList m_notes;
 };

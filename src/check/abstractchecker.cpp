@@ -15,6 +15,8 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
     m_lines = lines;
     m_report = checkAbstract(lines, targetsOf(s.templatePath));
     m_report.findings += m_answers;
+    if (m_grammar)
+        m_report.findings += m_grammar->findings(lines);
     m_ignoredCount = 0;
     if (!m_ignored.isEmpty() || !m_ignoredKinds.isEmpty()) {
         const auto kept = std::remove_if(m_report.findings.begin(), m_report.findings.end(),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/abstractcheck.h"
+#include "check/frenchgrammar.h"
 #include "data/state.h"
 
 #include <QSet>
@@ -42,6 +43,12 @@ public:
     /// How many findings the last check left out as ignored.
     int ignoredCount() const { return m_ignoredCount; }
 
+    /// Adds, to the checks to come, what `grammar` has found in the French paragraphs (none:
+    /// no French grammar, as in batch mode).
+    void setGrammar(const FrenchGrammar *grammar) { m_grammar = grammar; }
+    /// The abstract's lines as the last check read them.
+    const QList<AbstractLine> &lines() const { return m_lines; }
+
 private:
     const Targets &targetsOf(const std::string &templatePath);
     QString ignoreKey(const CheckFinding &finding) const;
@@ -57,4 +64,5 @@ private:
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;
     QStringList m_targetsNotes;
+    const FrenchGrammar *m_grammar = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
+#include "check/frenchgrammar.h"
 #include "platform/rtf/runformat.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
@@ -336,5 +337,153 @@ TEST_F(CheckPanelTest, CommandsInTheEditMenu)
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_FALSE(m_panel->isModal());
 }
+
+// French grammar from the real Grammalecte, which scripts/setup installs.
+class FrenchGrammarTest : public CheckPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        CheckPanelTest::SetUp();
+        const auto [program, arguments] = grammalecteCommand();
+        m_panel->grammar()->setCommand(program, arguments);
+    }
+
+    QList<CheckFinding> grammarFindings() const
+    {
+        QList<CheckFinding> found;
+        for (const CheckFinding &f : m_panel->report().findings)
+            if (f.kind == FindingKind::Grammar)
+                found += f;
+        return found;
+    }
+
+    /// The text of the editor that `finding` covers.
+    QString placeOf(const CheckFinding &finding) const
+    {
+        return m_editor->document()->toPlainText().mid(finding.position, finding.length);
+    }
+};
+
+TEST_F(FrenchGrammarTest, ItsFindingsAreSuggestionsOnTheTextTheyWereGiven)
+{
+    writeAbstract(
+        {{QString::fromUtf8("montrer que les patients a \u00E9t\u00E9 trait\u00E9s")}, {QStringLiteral("a; b; c")}});
+    // "a" should be "ont": found once typing pauses, on its place, as a suggestion.
+    const auto verbFinding = [this]() -> std::optional<CheckFinding> {
+        for (const CheckFinding &f : grammarFindings())
+            if (placeOf(f) == u"a" && f.message.contains(QStringLiteral("\u2192 ont")))
+                return f;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verbFinding().has_value(); }, 20000));
+    EXPECT_TRUE(verbFinding()->fixes.isEmpty());
+    EXPECT_NE(findingItem(QStringLiteral("Fran\u00E7ais \u00B7 grammar: ")), nullptr);
+    const QString before = m_editor->document()->toPlainText();
+    QTest::mouseClick(controlOf<QPushButton>(m_panel, "tidyButton"), Qt::LeftButton);
+    EXPECT_EQ(m_editor->document()->toPlainText(), before);
+
+    // A changed paragraph shows no answer given for its old text, then its own answer.
+    QTextCursor start(m_editor->document()->firstBlock());
+    start.movePosition(QTextCursor::NextWord);
+    start.insertText(QStringLiteral("Ainsi, "));
+    m_panel->recheck();
+    EXPECT_TRUE(grammarFindings().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verbFinding().has_value(); }, 20000));
+}
+
+TEST_F(FrenchGrammarTest, ShippedFrenchSamplesRaiseNoFinding)
+{
+    FrenchGrammar grammar;
+    QList<AbstractLine> lines;
+    const QDir sets(qEnvironmentVariable("ABSTRACTIX_SOURCE_DIR") + QStringLiteral("/templates"));
+    for (const QString &set : sets.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile library(sets.filePath(set + QStringLiteral("/french.txt")));
+        if (!library.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : library.readAll().split('\n'))
+            if (line.startsWith("Sample: "))
+                lines += abstractLine(Language::French, 0, QString::fromUtf8(line.mid(8)).trimmed());
+    }
+    ASSERT_GT(lines.size(), 100);
+    QSet<QString> paragraphs;
+    for (const AbstractLine &line : lines)
+        paragraphs.insert(line.text);
+    QSignalSpy answers(&grammar, &FrenchGrammar::answered);
+    grammar.check(lines);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() >= paragraphs.size(); }, 60000)) << answers.size();
+    EXPECT_TRUE(grammar.note().isEmpty()) << grammar.note().toStdString();
+    for (const CheckFinding &f : grammar.findings(lines))
+        ADD_FAILURE() << f.message.toStdString();
+}
+
+// A command that stands for Grammalecte and fails: each failure after it has said it is
+// ready and been given a paragraph.
+struct FailingGrammalecte
+{
+    const char *name;
+    const char *script;
+    const char *reason;
+};
+
+class FailingGrammalecteTest : public FrenchGrammarTest, public testing::WithParamInterface<FailingGrammalecte>
+{
+};
+
+TEST_P(FailingGrammalecteTest, IsStartedAgainOnceThenReported)
+{
+    m_panel->grammar()->setCommand(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(GetParam().script)});
+    m_panel->grammar()->setAnswerTimeout(200);
+    QSignalSpy answers(m_panel->grammar(), &FrenchGrammar::answered);
+    writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
+    // The first failure: the paragraph it failed on is passed over, and nothing is said.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 10000));
+    EXPECT_TRUE(m_panel->grammar()->note().isEmpty()) << m_panel->grammar()->note().toStdString();
+    // The next paragraph: the second failure, said once in the panel.
+    QTextCursor end(m_editor->document()->firstBlock());
+    end.movePosition(QTextCursor::EndOfBlock);
+    end.insertText(QStringLiteral(" Fin."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_panel->grammar()->note().isEmpty(); }, 10000));
+    EXPECT_TRUE(m_panel->grammar()->note().contains(QString::fromUtf8(GetParam().reason)))
+        << m_panel->grammar()->note().toStdString();
+    waitForCheck();
+    EXPECT_NE(findingItem(QStringLiteral("grammar: Grammalecte failed twice")), nullptr);
+    EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr) << "the rest of the check goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailingGrammalecteTest,
+    testing::Values(FailingGrammalecte{"Crash", "echo '{\"ready\": true}'; read line; exit 3", "the process ended"},
+                    FailingGrammalecte{"Hang", "echo '{\"ready\": true}'; read line; sleep 30",
+                                       "no answer within 0.2 s"}),
+    [](const testing::TestParamInfo<FailingGrammalecte> &info) { return std::string(info.param.name); });
+
+// A missing Python, or a Python without Grammalecte.
+class MissingGrammalecteTest : public FrenchGrammarTest, public testing::WithParamInterface<FailingGrammalecte>
+{
+};
+
+TEST_P(MissingGrammalecteTest, IsOneNoteAndChangesNothingElse)
+{
+    m_panel->grammar()->setCommand(QString::fromUtf8(GetParam().name),
+                                   {QStringLiteral("-c"), QString::fromUtf8(GetParam().script)});
+    writeAbstract({{QStringLiteral("expliquer que il")}, {QStringLiteral("a; b; c")}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_panel->grammar()->note().isEmpty(); }, 10000));
+    EXPECT_TRUE(m_panel->grammar()->note().contains(QString::fromUtf8(GetParam().reason)))
+        << m_panel->grammar()->note().toStdString();
+    EXPECT_TRUE(m_panel->grammar()->note().contains(QStringLiteral("install the package python3-grammalecte")));
+    waitForCheck();
+    EXPECT_NE(findingItem(QStringLiteral("Fran\u00E7ais \u00B7 grammar: Grammalecte")), nullptr);
+    EXPECT_NE(findingItem(QStringLiteral("elision")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, MissingGrammalecteTest,
+                         testing::Values(FailingGrammalecte{"abstractix-no-such-python", "", "cannot be started"},
+                                         FailingGrammalecte{
+                                             "sh", "echo '{\"error\": \"No module named grammalecte\"}'; exit 1",
+                                             "not installed (No module named grammalecte)"}),
+                         [](const testing::TestParamInfo<FailingGrammalecte> &info) {
+                             return std::string(info.param.name == std::string_view("sh") ? "NoModule" : "NoPython");
+                         });
 
 } // namespace

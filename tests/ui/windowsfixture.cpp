@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windowsfixture.h"
 
+#include "app/checkpanel.h"
 #include "app/mainform.h"
 #include "app/windows.h"
+#include "check/frenchgrammar.h"
 #include "data/library.h"
 #include "data/state.h"
 #include "data/textlines.h"
@@ -58,6 +60,9 @@ QByteArray WindowsFixture::readBytes(const QString &name) const
 void WindowsFixture::createWindows()
 {
     ::createWindows();
+    // French grammar has tests of its own; elsewhere its findings, arriving when they
+    // will, would only blur what a test looks at.
+    MainForm->checkPanel()->grammar()->setCommand({}, {});
     m_created = true;
 }
 
