@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check of the abstract after one typed character: a sixteen-question abstract in
 // French and Chinese, checked by the panel (list and status bar included) and by the check
-// alone.
+// alone; and Grammalecte's answer for a French paragraph.
 #include "app/abstractlines.h"
 #include "app/checkpanel.h"
+#include "check/frenchgrammar.h"
 #include "data/languagetable.h"
 #include "data/state.h"
 #include "platform/core/codepage.h"
 #include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -107,5 +109,33 @@ void BM_CheckAfterTypedCharacter(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Grammalecte's answer for a French paragraph of 300 words, from the question to the
+// answer, as it comes once typing pauses: each time a paragraph it has not seen.
+void BM_FrenchGrammarAnswer(benchmark::State &bench)
+{
+    const QString sentence = QString::fromUtf8("Cette \u00E9tude transversale a \u00E9valu\u00E9 l\u2019association "
+                                               "entre l\u2019exposition aux particules fines et la fonction pulmonaire "
+                                               "des enfants scolaris\u00E9s dans trois villes. ");
+    QString paragraph;
+    while (paragraph.split(u' ', Qt::SkipEmptyParts).size() < 300)
+        paragraph += sentence;
+    FrenchGrammar grammar;
+    int asked = 0;
+    const auto ask = [&] {
+        QEventLoop loop;
+        QObject::connect(&grammar, &FrenchGrammar::answered, &loop, &QEventLoop::quit);
+        grammar.check({abstractLine(Language::French, 0, paragraph + QString::number(++asked))});
+        loop.exec();
+    };
+    ask(); // the start of Grammalecte is no part of an answer
+    if (!grammar.note().isEmpty()) {
+        bench.SkipWithError(grammar.note().toUtf8().constData());
+        return;
+    }
+    for (auto _ : bench)
+        ask();
+}
+BENCHMARK(BM_FrenchGrammarAnswer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
