@@ -209,16 +209,42 @@ private:
         const QStringList verbs = singularVerbs(m_language);
         QStringList words;
         if (after.kind == Kind::Label)
-            words += firstWord(after.text);
+            words += verbAtStart(after.text);
         else if (after.kind == Kind::List)
             for (const QString &alternative : after.alternatives)
-                words += firstWord(QString(alternative).remove(QRegularExpression(QStringLiteral("^(не|not|nicht) "))));
+                words
+                    += verbAtStart(QString(alternative).remove(QRegularExpression(QStringLiteral("^(не|not|nicht) "))));
         for (const QString &word : words) {
-            if (verbs.contains(word)) {
+            if (verbs.contains(word) || isFrenchSingularReflexive(word)) {
                 add("singular-verb", QStringLiteral("\"%1\" after a blank that may be plural").arg(word));
                 return;
             }
         }
+    }
+
+    /// The first word, or in French a reflexive verb with its "se": "se prête".
+    QString verbAtStart(const QString &text) const
+    {
+        const QString first = firstWord(text);
+        if (m_language == French && first == u"se")
+            return text.trimmed().section(u' ', 0, 1);
+        return first;
+    }
+
+    /// "se prête", "s’est", "s’avère": a reflexive verb in the singular; the plural of the
+    /// third person ends in -ent or -ont ("se prêtent", "se sont", "s’avéreront").
+    bool isFrenchSingularReflexive(const QString &word) const
+    {
+        if (m_language != French)
+            return false;
+        QString verb;
+        if (word.startsWith(QStringLiteral("se ")))
+            verb = word.mid(3);
+        else if (word.startsWith(QStringLiteral("s’")) || word.startsWith(QStringLiteral("s'")))
+            verb = word.mid(2);
+        else
+            return false;
+        return !verb.isEmpty() && !verb.endsWith(QStringLiteral("ent")) && !verb.endsWith(QStringLiteral("ont"));
     }
 
     void list(const Element &list)

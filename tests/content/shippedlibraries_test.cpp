@@ -154,6 +154,12 @@ TEST(PatternShapes, KnownWordsFindTheShapesThatFixedWordsCannotRepair)
         {"french", "( Cet effet / Cet phénomène ) était plus marqué chez ... .", "cet"},
         {"french", "Cet ( effet / lien ) était plus marqué chez ... .", "cet"},
         {"french", "Cet effet était plus marqué chez ... .", ""},
+        {"french", "Dans ... , ... se prête à ... .", "singular-verb"},
+        {"french", "Dans ... , ... s’est révélé utile.", "singular-verb"},
+        {"french", "Dans ... , ... ( se prête / s’applique ) à ... .", "singular-verb"},
+        {"french", "Dans ... , ... se prêtent à ... .", ""},
+        {"french", "Dans ... , ... se sont révélés utiles.", ""},
+        {"french", "Dans ... , on se demande si ... .", ""},
         {"chinese", "本文提出了…，…。", ""},
     };
     for (const ShapeCase &c : cases) {
