@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/sentencejoiner.h"
 
+#include "check/stylesheet.h"
 #include "data/languagetable.h"
 #include "platform/core/codepage.h"
 #include "platform/core/frenchelision.h"
@@ -14,7 +15,7 @@ bool isLanguage(int language, std::string_view stem)
     return language >= 0 && language < LanguageCount && LanguageTable[size_t(language)].fileStem == stem;
 }
 
-// Windows-1252, the code page of French.
+// In Windows-1252 and Windows-1251 alike, the code pages of the word languages.
 constexpr char NoBreakSpace = '\xA0';
 constexpr QChar LeftGuillemet = u'\u00AB';
 constexpr QChar RightGuillemet = u'\u00BB';
@@ -142,5 +143,17 @@ std::string SentenceJoiner::separator(const std::string &next) const
         return std::string(1, NoBreakSpace);
     if (closesUp(after) || opensUp(before))
         return {};
+    // A per cent sign after a number is set as the language's sheet asks: 95%, 95 %.
+    if (after == u'%' && before.isDigit()) {
+        switch (styleSheetOf(m_language).percent) {
+        case SignSpacing::None:
+            return {};
+        case SignSpacing::NoBreak:
+            return std::string(1, NoBreakSpace);
+        case SignSpacing::Space:
+        case SignSpacing::Any:
+            break;
+        }
+    }
     return " ";
 }

@@ -187,7 +187,17 @@ INSTANTIATE_TEST_SUITE_P(Spacing, JoiningTest, ::testing::Values(
     JoinCase{"French guillemets", French, "La notion « ... » domine .", {"d’autonomie"}, 0,
              "La notion «\u00A0d’autonomie\u00A0» domine."},
     JoinCase{"French no-break space of the pattern stays single", French, "Deux points\u00A0: ... .",
-             {"un, deux"}, 0, "Deux points\u00A0: un, deux."}));
+             {"un, deux"}, 0, "Deux points\u00A0: un, deux."},
+    JoinCase{"per cent closes up in English", English, "Of these, ... % agreed .", {"78"}, 0,
+             "Of these, 78% agreed."},
+    JoinCase{"German per cent after a no-break space", German, "Davon gaben ... % an .", {"78"}, 0,
+             "Davon gaben 78\u00A0% an."},
+    JoinCase{"Russian per cent after a no-break space", Russian, "Среди них ... % сообщили .", {"78"}, 0,
+             "Среди них 78\u00A0% сообщили."},
+    JoinCase{"Spanish per cent after a no-break space", Spanish, "De ellos, el ... % afirmó .", {"78"}, 0,
+             "De ellos, el 78\u00A0% afirmó."},
+    JoinCase{"per cent after a variable stays apart", English, "The rate was ... % .", {"x"}, 0,
+             "The rate was x %."}));
 // clang-format on
 
 TEST_F(WizardTest, ThePageShowsTheFixedWordsAsWrittenAndTheAbstractTheJoinedForm)
