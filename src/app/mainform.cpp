@@ -112,6 +112,10 @@ TMainForm::TMainForm(QWidget *parent)
     SaveDlg.title = QString::fromUtf8("保存摘要(Save abstract)");
     SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
+    // Each dialog keeps its own folder between runs.
+    SaveDlg.folderKey = QStringLiteral("files/abstractFolder");
+    SaveTemplateDlg.folderKey = QStringLiteral("files/saveTemplateFolder");
+    OpenDlg.folderKey = QStringLiteral("files/openTemplateFolder");
     setupColors();
     m_ui->Editor->installEventFilter(this);
     m_ui->Editor->setFocus();
@@ -543,11 +547,12 @@ void TMainForm::New2Click()
     // The libraries beneath a wizard on the screen have changed, whatever comes next.
     if (Generator && Generator->isVisible())
         Generator->restart();
-    OpenDlg.directory = pathOf(state.templatePath);
+    offerOpenFolder(OpenDlg, pathOf(state.templatePath));
     const std::optional<QString> fileName = dialogs().openFile(this, OpenDlg);
     if (!fileName)
         return;
     OpenDlg.fileName = *fileName;
+    rememberFolder(OpenDlg, *fileName);
     // A folder, a FIFO or a device is never opened: a read from a FIFO could wait for ever.
     if (const FileKind kind = fileKind(*fileName); kind != FileKind::Regular) {
         if (kind != FileKind::Missing)

@@ -19,6 +19,7 @@ struct FileDialogSetup
     QString directory;     ///< the initial folder
     QString fileName;      ///< the name offered, if any
     QString title;         ///< what the dialog does; the platform's "Save As" when empty
+    QString folderKey;     ///< the settings key under which its folder is kept between runs
 };
 
 /// A question whose buttons carry the program's own captions ("保存(&Save)") and say what
