@@ -113,7 +113,7 @@ const std::vector<RandomUser::Action> &RandomUser::actions()
         {"skip or back", 7, &RandomUser::wizardShown, &RandomUser::skipOrBack},
         {"insert", 2, &RandomUser::wizardShown, &RandomUser::openInsertion},
         {"close wizard", 1, &RandomUser::wizardShown, &RandomUser::closeWizard},
-        {"rewrite now", 2, &RandomUser::rewritingPaused, &RandomUser::rewriteNow},
+        {"rewrite now", 2, &RandomUser::canRewriteNow, &RandomUser::rewriteNow},
         {"type insertion", 4, &RandomUser::insertionShown, &RandomUser::typeInsertion},
         {"store insertion", 3, &RandomUser::insertionShown, &RandomUser::storeInsertion},
     };
@@ -549,6 +549,11 @@ bool RandomUser::rewritingPaused() const
 {
     // The pause lasts until the wizard's next run, also while it is hidden.
     return Generator && wizardControl("btRewriteNow")->isVisibleTo(Generator);
+}
+
+bool RandomUser::canRewriteNow() const
+{
+    return wizardShown() && rewritingPaused();
 }
 
 void RandomUser::rewriteNow()

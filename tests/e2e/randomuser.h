@@ -89,6 +89,7 @@ private:
     void openInsertion();
     void closeWizard();
     bool rewritingPaused() const;
+    bool canRewriteNow() const;
     void rewriteNow();
     // The insertion editor.
     void typeInsertion();
