@@ -4,6 +4,7 @@
 #include "e2e/expectedabstract.h"
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
