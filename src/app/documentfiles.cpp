@@ -5,6 +5,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/filename.h"
 #include "platform/core/savefile.h"
+#include "platform/core/settingsstore.h"
 #include "platform/widgets/application.h"
 
 #include <QDir>
@@ -16,14 +17,43 @@ bool fileExists(const QString &fileName)
     return fileKind(fileName) == FileKind::Regular;
 }
 
+namespace {
+/// The folder that the dialog of `setup` chose in an earlier run; empty when none.
+QString keptFolder(const FileDialogSetup &setup)
+{
+    return setup.folderKey.isEmpty() ? QString() : settingsStore().value(setup.folderKey).toString();
+}
+
+bool canWriteIn(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isWritable();
+}
+} // namespace
+
 void offerSaveFolder(FileDialogSetup &setup, const QString &preferred)
 {
     if (!setup.fileName.isEmpty())
         return;
-    const QFileInfo folder(preferred);
-    setup.directory = folder.isDir() && folder.isWritable()
-                          ? preferred
-                          : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString &folder : {keptFolder(setup), preferred})
+        if (canWriteIn(folder)) {
+            setup.directory = folder;
+            return;
+        }
+    setup.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void offerOpenFolder(FileDialogSetup &setup, const QString &preferred)
+{
+    const QString kept = keptFolder(setup);
+    setup.directory = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : preferred;
+}
+
+void rememberFolder(FileDialogSetup &setup, const QString &fileName)
+{
+    setup.directory = QFileInfo(fileName).absolutePath();
+    if (!setup.folderKey.isEmpty())
+        settingsStore().setValue(setup.folderKey, setup.directory);
 }
 
 std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
@@ -32,7 +62,7 @@ std::optional<QString> chooseFileToSave(QWidget *parent, FileDialogSetup &setup)
     if (!fileName)
         return std::nullopt;
     setup.fileName = *fileName;
-    setup.directory = QFileInfo(*fileName).absolutePath();
+    rememberFolder(setup, *fileName);
     if (fileExists(*fileName)) {
         const QString path = QDir::toNativeSeparators(*fileName);
         const QString question = path + QString::fromUtf8("已经存在，要覆盖原文件吗?") + QLatin1Char('\r')

@@ -14,10 +14,15 @@ class QWidget;
 /// Whether a file (not a folder) of this name exists.
 bool fileExists(const QString &fileName);
 
-/// Points a save dialog that has not chosen a file yet at `preferred` when the user can
-/// write there, else at the user's documents folder. Once a file is chosen, its folder is
-/// offered again.
+/// Points a save dialog that has not chosen a file yet at the folder it chose in an
+/// earlier run, else at `preferred`, when the user can write there; else at the user's
+/// documents folder. Once a file is chosen, its folder is offered again.
 void offerSaveFolder(FileDialogSetup &setup, const QString &preferred);
+/// Points an open dialog at the folder it chose last, in this run or an earlier one, when
+/// that still exists; else at `preferred`.
+void offerOpenFolder(FileDialogSetup &setup, const QString &preferred);
+/// Keeps the folder of `fileName`, chosen in the dialog of `setup`, for its next runs.
+void rememberFolder(FileDialogSetup &setup, const QString &fileName);
 
 /// Runs the save dialog set up by `setup`, which keeps the chosen name and its folder to
 /// offer them the next time. An existing file is given only after the user has answered Yes to the

@@ -112,6 +112,10 @@ TMainForm::TMainForm(QWidget *parent)
     SaveDlg.title = QString::fromUtf8("保存摘要(Save abstract)");
     SaveDlg.filter = documentFilter();
     SaveDlg.defaultSuffix = QStringLiteral("doc");
+    // Each dialog keeps its own folder between runs.
+    SaveDlg.folderKey = QStringLiteral("files/abstractFolder");
+    SaveTemplateDlg.folderKey = QStringLiteral("files/saveTemplateFolder");
+    OpenDlg.folderKey = QStringLiteral("files/openTemplateFolder");
     setupColors();
     m_ui->Editor->installEventFilter(this);
     m_ui->Editor->setFocus();
@@ -323,6 +327,7 @@ void TMainForm::FormCreate()
     m_ui->cbTemplate->setCurrentIndex(sets.empty() ? -1 : 0);
     state.templatePath = templatePathOf(0);
     initRecord();
+    m_savedAnswers.remember();
 }
 
 void TMainForm::FormShow()
@@ -366,9 +371,26 @@ void TMainForm::FormCloseQuery(bool &canClose)
         canClose = true;
         return;
     }
-    const QString question = QString::fromUtf8("文件尚未存盘。真的要退出吗?") + QLatin1Char('\r')
-                             + QStringLiteral("File not yet saved. Are you sure to exit?");
-    canClose = dialogs().confirm(this, QStringLiteral("Confirm"), question) == QMessageBox::Yes;
+    // Save is what the user most likely wants, so it takes Enter; Discard has to be chosen.
+    Question question;
+    question.title = QString::fromUtf8("退出(Exit)");
+    question.text = QString::fromUtf8("文件尚未存盘。退出前要保存摘要吗?") + QLatin1Char('\r')
+                    + QStringLiteral("File not yet saved. Save the abstract before you exit?");
+    question.buttons = {{QMessageBox::Save, QString::fromUtf8("保存(&Save)")},
+                        {QMessageBox::Discard, QString::fromUtf8("不保存(&Discard)")},
+                        {QMessageBox::Cancel, QString::fromUtf8("取消(Cancel)")}};
+    question.defaultButton = QMessageBox::Save;
+    switch (dialogs().ask(this, question)) {
+    case QMessageBox::Save:
+        // A save that is cancelled or fails keeps the program open.
+        canClose = saveAbstract();
+        break;
+    case QMessageBox::Discard:
+        canClose = true;
+        break;
+    default:
+        canClose = false;
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -505,9 +527,10 @@ void TMainForm::startWizard()
 
 void TMainForm::New1Click()
 {
-    if (!loadLibraries())
+    if (!mayReplaceAnswers(QString::fromUtf8("新建摘要(New abstract)")) || !loadLibraries())
         return;
     initRecord();
+    m_savedAnswers.remember();
     startWizard();
 }
 
@@ -519,16 +542,17 @@ void TMainForm::Modifyabstract1Click()
 
 void TMainForm::New2Click()
 {
-    if (!loadLibraries())
+    if (!mayReplaceAnswers(QString::fromUtf8("打开模板(Open template)")) || !loadLibraries())
         return;
     // The libraries beneath a wizard on the screen have changed, whatever comes next.
     if (Generator && Generator->isVisible())
         Generator->restart();
-    OpenDlg.directory = pathOf(state.templatePath);
+    offerOpenFolder(OpenDlg, pathOf(state.templatePath));
     const std::optional<QString> fileName = dialogs().openFile(this, OpenDlg);
     if (!fileName)
         return;
     OpenDlg.fileName = *fileName;
+    rememberFolder(OpenDlg, *fileName);
     // A folder, a FIFO or a device is never opened: a read from a FIFO could wait for ever.
     if (const FileKind kind = fileKind(*fileName); kind != FileKind::Regular) {
         if (kind != FileKind::Missing)
@@ -586,23 +610,46 @@ void TMainForm::applyTemplateFile(const TemplateFile &file)
 {
     applyTemplateAnswers(state, file.answers);
     applyTrailer(state, file.trailer.trailer);
+    m_savedAnswers.remember();
     if (file.trailer.problem)
         setStatusText(
             QString::fromUtf8("模板末尾的附加信息无法读取，已略过(The template's trailer was passed over): %1")
                 .arg(QString::fromStdString(*file.trailer.problem)));
 }
 
+bool TMainForm::mayReplaceAnswers(const QString &command)
+{
+    if (!m_savedAnswers.changed())
+        return true;
+    switch (askToSaveAnswers(this, command)) {
+    case QMessageBox::Save:
+        return saveAnswers();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TMainForm::N6Click()
 {
+    saveAnswers();
+}
+
+bool TMainForm::saveAnswers()
+{
     offerSaveFolder(SaveTemplateDlg, pathOf(state.templatePath));
-    if (const std::optional<QString> fileName = chooseFileToSave(this, SaveTemplateDlg))
-        saveTemplate(*fileName);
+    const std::optional<QString> fileName = chooseFileToSave(this, SaveTemplateDlg);
+    return fileName && saveTemplate(*fileName);
 }
 
 bool TMainForm::saveTemplate(const QString &fileName)
 {
     const std::string bytes = templateFileBytes(state, setFolder());
-    return saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!saveOrReport(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size()))))
+        return false;
+    m_savedAnswers.remember();
+    return true;
 }
 
 void TMainForm::loadTemplate(const QString &fileName)
@@ -614,12 +661,18 @@ void TMainForm::loadTemplate(const QString &fileName)
 
 void TMainForm::Saveas1Click()
 {
+    saveAbstract();
+}
+
+bool TMainForm::saveAbstract()
+{
     offerSaveFolder(SaveDlg, pathOf(state.startDir));
     const std::optional<QString> fileName = chooseFileToSave(this, SaveDlg);
     if (!fileName || !reportSave(*fileName, saveDocument(*m_ui->Editor->document(), *fileName)))
-        return;
+        return false;
     state.saved = true;
     setStatusText(QString::fromUtf8("文件已经保存。| File saved."));
+    return true;
 }
 
 void TMainForm::Print1Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/savedanswers.h"
 #include "platform/widgets/dialogs.h"
 
 #include <QMainWindow>
@@ -106,7 +107,8 @@ public slots:
     void Print1Click();
     /// Saves the whole abstract as an RTF document under a name that the user chooses.
     void Saveas1Click();
-    /// Asks before an unsaved abstract is lost; `canClose` is false unless it may close.
+    /// Asks before an unsaved abstract is lost: Save (the default), Discard or Cancel;
+    /// `canClose` is false unless it may close.
     void FormCloseQuery(bool &canClose);
     /// Any change of the editor's text marks the abstract unsaved.
     void EditorChange();
@@ -173,6 +175,14 @@ private:
     /// Replaces the answers with a template's and says in the status bar when its trailer
     /// was passed over.
     void applyTemplateFile(const TemplateFile &file);
+    /// Whether `command` may replace the answers: when they changed since they were last
+    /// saved, the user saves them as a template first or discards them. False on Cancel
+    /// and when the save is cancelled or fails.
+    bool mayReplaceAnswers(const QString &command);
+    /// Save template's dialogs and file; the result is whether the answers were saved.
+    bool saveAnswers();
+    /// Save as's dialogs and document; the result is whether the abstract was saved.
+    bool saveAbstract();
 
     Ui::TMainForm *m_ui;
     QLabel *m_statusPanel;
@@ -184,6 +194,7 @@ private:
     QToolButton *m_checkButton = nullptr;
     CheckPanel *m_checkPanel = nullptr;
     SpellingMarks *m_spellingMarks = nullptr;
+    SavedAnswers m_savedAnswers;
 };
 
 /// The main window, created first at start-up.

@@ -8,9 +8,8 @@
 #include <optional>
 
 /// The user's own words for one language: a plain UTF-8 file, one word a line, kept in
-/// the user's data folder. It is the only thing the program keeps between runs, and the
-/// program never writes less of it than it holds: a new word goes at its end, every byte
-/// before it kept.
+/// the user's data folder, beside the settings store. The program never writes less of it
+/// than it holds: a new word goes at its end, every byte before it kept.
 namespace PersonalWords {
 
 /// The largest word list that is read; a larger file is left as it is.

@@ -3,9 +3,10 @@
 
 #include "data/languagetable.h"
 #include "platform/core/codepage.h"
+#include "platform/rtf/runlanguage.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/richlineeditor.h"
-#include "platform/rtf/runlanguage.h"
+#include "wizard/handedits.h"
 #include "wizard/sentencejoiner.h"
 
 #include <algorithm>
@@ -73,4 +74,5 @@ void renderArticle(RichLineEditor &editor, const WorkingState &s)
     }
     RunLanguage::countRewrite(*editor.document());
     editor.endEditBlock();
+    HandEdits::noteRewrite(*editor.document());
 }

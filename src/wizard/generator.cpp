@@ -12,6 +12,7 @@
 #include "ui_generator.h"
 #include "wizard/answerform.h"
 #include "wizard/article.h"
+#include "wizard/handedits.h"
 #include "wizard/insertion.h"
 #include "wizard/patternlabel.h"
 
@@ -55,6 +56,7 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     , m_spelling(spelling)
 {
     m_ui->setupUi(this);
+    m_rewrites = new RewriteGuard(this);
     useInstalledFaces(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -69,7 +71,13 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
         {m_ui->btNext, m_ui->btNext->geometry(), MoveRight | MoveDown},
         {m_ui->cbSelect, m_ui->cbSelect->geometry(), GrowWide | MoveDown},
         {m_ui->Scroller, m_ui->Scroller->geometry(), GrowWide | MoveDown | GrowWithForm},
+        // Rewrite now, shown while rewriting is paused, fills the gap between Insert and Skip.
+        {m_rewrites->rewriteNowButton(),
+         QRect(QPoint(m_ui->btInsert->geometry().right() + 3, m_ui->btInsert->y()),
+               QPoint(m_ui->btSkip->x() - 3, m_ui->btInsert->geometry().bottom())),
+         MoveDown},
     };
+    m_rewrites->rewriteNowButton()->setFont(m_ui->btInsert->font());
     setFormColor(this, QPalette::Window, Colors::cl3DLight);
     setFormColor(m_ui->reQuestion, QPalette::Base, Colors::cl3DLight);
     setFormColor(m_ui->cbSelect, QPalette::Button, Colors::cl3DLight);
@@ -93,6 +101,13 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     connect(m_ui->btInsert, &QPushButton::clicked, this, &TGenerator::btInsertClick);
     // A pick by the user only; setting the selection from code changes no answers.
     connect(m_ui->cbSelect, &QComboBox::activated, this, &TGenerator::cbSelectChange);
+    connect(m_rewrites, &RewriteGuard::rewriteNow, this, [this] {
+        // The abstract as the last Next would have written it.
+        WorkingState written = state;
+        written.qNo = m_rewrites->pendingQuestion();
+        if (m_editor)
+            ::renderArticle(*m_editor, written);
+    });
 }
 
 TGenerator::~TGenerator() = default;
@@ -297,6 +312,7 @@ void TGenerator::FormShow()
     state.qNo = 1;
     state.priKeywords.clear();
     state.secKeywords.clear();
+    m_rewrites->startRun();
     ShowQuestion(state.qNo);
     setLanguageListsEnabled(false);
 }
@@ -333,7 +349,8 @@ void TGenerator::btNextClick()
         if (state.bilingual)
             state.secKeywords = form.firstBlankText(form.priActiveCount + 1, form.activeCount);
     }
-    renderArticle();
+    if (m_editor && m_rewrites->mayRewrite(*m_editor->document(), state.qNo))
+        renderArticle();
     if (last) {
         close();
         return;

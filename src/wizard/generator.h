@@ -12,6 +12,7 @@
 #include <vector>
 
 class AnswerForm;
+class RewriteGuard;
 class RichLineEditor;
 class SpellChecker;
 class TInsertion;
@@ -119,6 +120,7 @@ private:
     QSize m_homeSize;
     std::vector<Anchor> m_anchors;
     PageAnswers m_shownAnswers; ///< of the page as it was shown
+    RewriteGuard *m_rewrites;   ///< keeps Next from replacing hand edits silently
 };
 
 /// The wizard window, created by the main window on its first use; null until then.

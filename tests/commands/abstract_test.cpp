@@ -67,7 +67,7 @@ TEST_P(WholeAbstract, IsSavedAsAnRtfDocumentWithItsTextAndCharacterSets)
     // Closing right after the save asks nothing.
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());
-    EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).empty());
+    EXPECT_TRUE(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,10 +186,10 @@ TEST_F(AbstractCommands, NewAndModifyLeaveTheSavedFlagAsItIs)
     QTest::keyClicks(MainForm->editor(), QStringLiteral("edited"));
     MainForm->New1Click();
     Generator->close();
-    m_dialogs.queueConfirm(QMessageBox::No);
+    m_dialogs.queueAnswer(QMessageBox::Cancel);
     MainForm->Exit1Click();
     EXPECT_TRUE(MainForm->isVisible());
-    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm).size(), 1u);
+    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask).size(), 1u);
 }
 
 TEST_F(AbstractCommands, NewLoadsTheChosenLanguagesAndClearsTheAnswers)
@@ -198,7 +198,9 @@ TEST_F(AbstractCommands, NewLoadsTheChosenLanguagesAndClearsTheAnswers)
     state.records[2].choice = 1;
     state.records[2].blanks[1] = "kept?";
     state.priInsert[3] = "insert";
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were started
     MainForm->New1Click();
+    EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask).size(), 1u);
     EXPECT_EQ(state.priLang, Russian);
     EXPECT_EQ(state.secLang, Chinese);
     EXPECT_EQ(state.priTemplate.name, "Test-RU");
@@ -247,6 +249,7 @@ TEST_P(CommandWhileTheWizardIsShown, StartsItAgainAtQuestionOneOfTheNewLibraries
                  {"Other-EN", "Question 1 Which problem?", "Choice 1 The problem is ... .", "Question 2 Key words",
                   "Choice 1 ..."});
 
+    m_dialogs.queueAnswer(QMessageBox::Discard); // New and Open: the changed answers may go
     (MainForm->*GetParam().command)();
     ASSERT_TRUE(Generator->isVisible());
     EXPECT_EQ(state.priTemplate.name, "Other-EN");

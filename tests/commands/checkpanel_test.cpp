@@ -10,6 +10,7 @@
 #include "platform/rtf/runformat.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
+#include "wizard/handedits.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -288,6 +289,8 @@ TEST_F(CheckPanelTest, AnswersFindingsHoldUntilTheNextRewrite)
     m_editor->textCursor().insertText(QStringLiteral("x"));
     waitForCheck();
     EXPECT_NE(findingItem(QStringLiteral("blank: question 1")), nullptr);
+    m_dialogs.queueAnswer(QMessageBox::Discard); // New abstract: the answers go
+    m_dialogs.queueAnswer(RewriteGuard::Replace); // the first rewrite: the "x" goes
     writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
     waitForCheck();
     EXPECT_EQ(findingItem(QStringLiteral("blank: question 1")), nullptr);

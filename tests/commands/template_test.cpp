@@ -74,6 +74,7 @@ TEST_F(TemplateCommands, SaveThenOpenGivesBackEveryAnswerByteForByte)
 
     initRecord();
     state.saved = false;
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were saved
     m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
     MainForm->New2Click();
     EXPECT_TRUE(answersOf(state) == saved);
@@ -119,6 +120,7 @@ TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
     state.saved = false;
     writeLibrary(QStringLiteral("set"), "english", ANSI_CHARSET, {"Reloaded-EN", "Question 1 Q?", "Choice 1 ..."});
     chooseLanguages(English);
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were saved
     MainForm->New2Click();
     EXPECT_EQ(state.priTemplate.name, "Reloaded-EN");
     EXPECT_EQ(state.records[1].blanks[1], "kept");
@@ -135,6 +137,7 @@ TEST_F(TemplateCommands, CancelledOpenReloadsTheLibrariesAndKeepsTheAnswers)
 TEST_F(TemplateCommands, OpenOfAFileThatDoesNotExistEndsSilently)
 {
     state.records[1].blanks[1] = "kept";
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were saved
     m_dialogs.queueOpen(path(QStringLiteral("none.ini")));
     MainForm->New2Click();
     EXPECT_EQ(state.records[1].blanks[1], "kept");
@@ -153,6 +156,7 @@ TEST_F(TemplateCommands, AFileThatHoldsEveryNumberLineOpens)
         line.chop(1);
     writeFile(QStringLiteral("short.ini"), joinLines(lines).chopped(2).toStdString());
     m_dialogs.queueOpen(path(QStringLiteral("short.ini")));
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were saved
     MainForm->New2Click();
     EXPECT_TRUE(errors().isEmpty());
     EXPECT_TRUE(state.secInsert[16].empty());
@@ -207,6 +211,7 @@ TEST_P(BrokenTemplate, IsReportedAndChangesNoAnswer)
     state.records[2].blanks[1] = "before";
     state.priInsert[1] = "before";
     const TemplateAnswers before = answersOf(state);
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were started
     m_dialogs.queueOpen(path(QStringLiteral("broken.ini")));
     MainForm->New2Click();
 
@@ -336,6 +341,7 @@ TEST_F(TemplateCommands, EveryCharacterAndEverySkipComeBackFromATemplate)
 
     initRecord();
     MainForm->editor()->clearLines();
+    m_dialogs.queueAnswer(QMessageBox::Discard); // the answers changed since they were saved
     m_dialogs.queueOpen(path(QStringLiteral("answers.ini")));
     MainForm->New2Click();
     ASSERT_TRUE(Generator->isVisible());

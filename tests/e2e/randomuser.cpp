@@ -19,6 +19,7 @@
 #include "wizard/article.h"
 #include "wizard/blankedit.h"
 #include "wizard/generator.h"
+#include "wizard/handedits.h"
 #include "wizard/insertion.h"
 #include "wizard/patternlabel.h"
 
@@ -112,6 +113,7 @@ const std::vector<RandomUser::Action> &RandomUser::actions()
         {"skip or back", 7, &RandomUser::wizardShown, &RandomUser::skipOrBack},
         {"insert", 2, &RandomUser::wizardShown, &RandomUser::openInsertion},
         {"close wizard", 1, &RandomUser::wizardShown, &RandomUser::closeWizard},
+        {"rewrite now", 2, &RandomUser::canRewriteNow, &RandomUser::rewriteNow},
         {"type insertion", 4, &RandomUser::insertionShown, &RandomUser::typeInsertion},
         {"store insertion", 3, &RandomUser::insertionShown, &RandomUser::storeInsertion},
     };
@@ -170,7 +172,8 @@ void RandomUser::act()
     // An answer that a dialog did not take (the command stopped before it) is no answer
     // for the next action.
     m_dialogs.clearAnswers();
-    m_editorEdited = m_nextPressed = m_errorsAllowed = m_pageRead = false;
+    m_editorEdited = m_nextPressed = m_errorsAllowed = m_pageRead = m_rewrittenNow = false;
+    m_asked = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask).size();
     m_promises.clear();
     m_errors = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size();
     m_questionBefore = state.qNo;
@@ -220,17 +223,36 @@ void RandomUser::librariesLoaded()
         m_modeChangedUnderWizard = false;
 }
 
+QMessageBox::StandardButton RandomUser::answerReplaceQuestion()
+{
+    // Saving first is the template tests' business: here the answers go or stay.
+    const QMessageBox::StandardButton answer = chance(80) ? QMessageBox::Discard : QMessageBox::Cancel;
+    m_dialogs.queueAnswer(answer);
+    return answer;
+}
+
+bool RandomUser::replaceQuestionStopped(QMessageBox::StandardButton answer) const
+{
+    return answer == QMessageBox::Cancel && m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask).size() > m_asked;
+}
+
 void RandomUser::newAbstract()
 {
     const bool button = chance(50);
-    logAction(
-        QStringLiteral("new abstract from the %1").arg(button ? QStringLiteral("tool bar") : QStringLiteral("menu")));
+    const QMessageBox::StandardButton answer = answerReplaceQuestion();
+    logAction(QStringLiteral("new abstract from the %1, answering %2 if asked")
+                  .arg(button ? QStringLiteral("tool bar") : QStringLiteral("menu"))
+                  .arg(int(answer), 0, 16));
+    const bool shippedSetLoaded = m_shippedSetLoaded;
     librariesLoaded();
     if (button)
         User::click(MainForm->findChild<QWidget *>(QStringLiteral("btnNew")));
     else
         User::menu("New1");
-    m_modeChangedUnderWizard = false;
+    if (replaceQuestionStopped(answer))
+        m_shippedSetLoaded = shippedSetLoaded; // nothing was loaded
+    else
+        m_modeChangedUnderWizard = false;
 }
 
 void RandomUser::modifyAbstract()
@@ -247,13 +269,21 @@ void RandomUser::openTemplate()
                              QStringLiteral("missing.ini")};
     const bool cancel = chance(15);
     const QString name = names[below(4)];
-    logAction(QStringLiteral("open template %1").arg(cancel ? QStringLiteral("(cancelled)") : name));
+    const QMessageBox::StandardButton replace = answerReplaceQuestion();
+    logAction(QStringLiteral("open template %1, answering %2 if asked")
+                  .arg(cancel ? QStringLiteral("(cancelled)") : name)
+                  .arg(int(replace), 0, 16));
     const std::optional<QString> answer = cancel ? std::nullopt : std::optional(path(name));
     const QByteArray bytes = fileBytes(name);
     const bool readable = answer && QFile::exists(*answer) && name != QLatin1String("broken.ini");
+    const bool shippedSetLoaded = m_shippedSetLoaded;
     librariesLoaded();
     m_dialogs.queueOpen(answer);
     User::menu("New2");
+    if (replaceQuestionStopped(replace)) {
+        m_shippedSetLoaded = shippedSetLoaded; // nothing was loaded
+        return;
+    }
     m_modeChangedUnderWizard = false;
     if (!readable || m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Critical).size() > m_errors)
         return;
@@ -374,11 +404,15 @@ void RandomUser::editAbstract()
 void RandomUser::exitAndReopen()
 {
     const QMessageBox::StandardButton answer
-        = std::array{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}[size_t(below(3))];
-    const bool mayClose = state.saved || answer == QMessageBox::Yes;
+        = std::array{QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}[size_t(below(3))];
     logAction(QStringLiteral("exit, answering %1").arg(int(answer), 0, 16));
-    if (!state.saved)
-        m_dialogs.queueConfirm(answer);
+    bool mayClose = state.saved || answer == QMessageBox::Discard;
+    if (!state.saved) {
+        m_dialogs.queueAnswer(answer);
+        // Save closes the program once the abstract is saved, and only then.
+        if (answer == QMessageBox::Save)
+            mayClose = answerSaveDialog("abstract", QStringLiteral("a.doc"), QStringLiteral("b.doc")).writes;
+    }
     User::menu("Exit1");
     if (MainForm->isVisible() == mayClose)
         m_promises << QStringLiteral("Exit %1 the main window")
@@ -475,8 +509,11 @@ void RandomUser::next()
                   .arg(state.qNo)
                   .arg(toTheEnd ? QStringLiteral(" to the end") : QString()));
     for (;;) {
-        m_questionBefore = state.qNo;
+        m_questionBefore = m_lastNextQuestion = state.qNo;
         m_page = currentPage();
+        // Asked once a run over hand edits: replace them, or keep them and pause.
+        m_dialogs.clearAnswers();
+        m_dialogs.queueAnswer(chance(70) ? RewriteGuard::Replace : RewriteGuard::Keep);
         User::click(wizardControl("btNext"));
         m_nextPressed = m_pageRead = true;
         if (!toTheEnd || !Generator->isVisible())
@@ -506,6 +543,25 @@ void RandomUser::closeWizard()
 {
     logAction(QStringLiteral("close the wizard"));
     Generator->close();
+}
+
+bool RandomUser::rewritingPaused() const
+{
+    // The pause lasts until the wizard's next run, also while it is hidden.
+    return Generator && wizardControl("btRewriteNow")->isVisibleTo(Generator);
+}
+
+bool RandomUser::canRewriteNow() const
+{
+    return wizardShown() && rewritingPaused();
+}
+
+void RandomUser::rewriteNow()
+{
+    logAction(QStringLiteral("rewrite now"));
+    User::click(wizardControl("btRewriteNow"));
+    m_questionBefore = m_lastNextQuestion;
+    m_rewrittenNow = true;
 }
 
 // The insertion editor.
@@ -567,7 +623,11 @@ RandomUser::Page RandomUser::currentPage() const
 
 void RandomUser::checkPageRead(const std::vector<std::string> &editorLines, QStringList &broken) const
 {
-    checkArticle(editorLines, broken);
+    // While rewriting is paused, Next leaves the user's text as it is.
+    if (!rewritingPaused())
+        checkArticle(editorLines, broken);
+    else if (editorLines != m_editorLines)
+        broken << QStringLiteral("Next changed the abstract while rewriting was paused");
     checkSentences(broken);
     checkRecord(broken);
 }
@@ -668,7 +728,9 @@ QStringList RandomUser::brokenPromises()
 {
     QStringList broken = m_promises;
     const std::vector<std::string> lines = linesOf(*MainForm->editor());
-    if (m_nextPressed)
+    if (m_rewrittenNow)
+        checkArticle(lines, broken);
+    else if (m_nextPressed)
         checkPageRead(lines, broken);
     else if (!m_editorEdited && lines != m_editorLines)
         broken << QStringLiteral("the abstract changed without Next or an edit");

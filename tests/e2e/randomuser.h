@@ -4,6 +4,7 @@
 #include "e2e/expectedabstract.h"
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -88,6 +89,9 @@ private:
     void skipOrBack();
     void openInsertion();
     void closeWizard();
+    bool rewritingPaused() const;
+    bool canRewriteNow() const;
+    void rewriteNow();
     // The insertion editor.
     void typeInsertion();
     void storeInsertion();
@@ -99,6 +103,10 @@ private:
     QByteArray fileBytes(const QString &name) const;
     /// Notes that the libraries were loaded from the set now chosen.
     void librariesLoaded();
+    /// Answers the question that New abstract and Open template ask when the answers
+    /// changed since they were saved; the result is whether the command goes ahead.
+    QMessageBox::StandardButton answerReplaceQuestion();
+    bool replaceQuestionStopped(QMessageBox::StandardButton answer) const;
     Page currentPage() const;
     /// The checks after Next: the abstract, the question's sentences and its answers.
     void checkPageRead(const std::vector<std::string> &editorLines, QStringList &broken) const;
@@ -121,6 +129,9 @@ private:
     bool m_errorsAllowed = false;
     size_t m_errors = 0;
     int m_questionBefore = 0;
+    int m_lastNextQuestion = 0;  ///< the question of the last Next, which Rewrite now writes up to
+    bool m_rewrittenNow = false; ///< Rewrite now was pressed
+    size_t m_asked = 0;          ///< questions with the program's own buttons so far
     Page m_page;
     QStringList m_promises; ///< broken promises that an action found itself
     bool m_shippedSetLoaded = false;

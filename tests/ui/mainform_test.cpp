@@ -205,12 +205,15 @@ TEST_F(MainWindow, CopyingChangesNothing)
     EXPECT_EQ(MainForm->statusText(), QString());
 }
 
+/// What the save dialog of Save answers, when the question reaches it.
+enum class SaveDialog { NotShown, Cancelled, GoodName, UnwritableName };
+
 struct CloseCase
 {
     const char *name;
     bool edited;
     QMessageBox::StandardButton answer;
-    bool asks;
+    SaveDialog saveDialog;
     bool closes;
 };
 
@@ -218,38 +221,61 @@ class CloseQuery : public MainWindow, public testing::WithParamInterface<CloseCa
 {
 };
 
-TEST_P(CloseQuery, AsksBeforeAnUnsavedAbstractIsLost)
+TEST_P(CloseQuery, OffersToSaveAnUnsavedAbstractBeforeItIsLost)
 {
+    const CloseCase &param = GetParam();
+    int round = 0;
     for (const auto &close :
          std::vector<std::function<void()>>{[] { MainForm->close(); }, [] { MainForm->Exit1Click(); }}) {
         if (!MainForm->isVisible())
             showMainWindow();
         state.saved = true;
-        if (GetParam().edited)
+        if (param.edited)
             QTest::keyClicks(MainForm->editor(), QStringLiteral("x"));
         m_dialogs.clearCalls();
-        m_dialogs.queueConfirm(GetParam().answer);
+        m_dialogs.queueAnswer(param.answer);
+        const QString saveAs = param.saveDialog == SaveDialog::UnwritableName
+                                   ? path(QStringLiteral("no such folder/abstract.doc"))
+                                   : path(QStringLiteral("abstract%1.doc").arg(++round));
+        if (param.saveDialog != SaveDialog::Cancelled)
+            m_dialogs.queueSave(saveAs);
 
         close();
 
-        const auto questions = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Confirm);
-        ASSERT_EQ(questions.size(), GetParam().asks ? 1u : 0u);
-        if (GetParam().asks) {
-            EXPECT_EQ(questions[0].title, QStringLiteral("Confirm"));
-            EXPECT_EQ(questions[0].text, QString::fromUtf8("文件尚未存盘。真的要退出吗?\rFile not yet saved. Are "
-                                                           "you sure to exit?"));
+        const auto questions = m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Ask);
+        ASSERT_EQ(questions.size(), param.edited ? 1u : 0u);
+        if (param.edited) {
+            const Question &question = questions[0].question;
+            EXPECT_EQ(question.title, QString::fromUtf8("退出(Exit)"));
+            EXPECT_EQ(question.text, QString::fromUtf8("文件尚未存盘。退出前要保存摘要吗?\rFile not yet saved. "
+                                                       "Save the abstract before you exit?"));
+            ASSERT_EQ(question.buttons.size(), 3u);
+            EXPECT_EQ(question.buttons[0].first, QMessageBox::Save);
+            EXPECT_EQ(question.buttons[0].second, QString::fromUtf8("保存(&Save)"));
+            EXPECT_EQ(question.buttons[1].first, QMessageBox::Discard);
+            EXPECT_EQ(question.buttons[2].first, QMessageBox::Cancel);
+            // Enter saves; only a deliberate choice discards.
+            EXPECT_EQ(question.defaultButton, QMessageBox::Save);
+            EXPECT_EQ(question.escapeButton, QMessageBox::Cancel);
         }
-        EXPECT_EQ(MainForm->isVisible(), !GetParam().closes);
-        EXPECT_EQ(MainForm->editor()->lineCount() > 0, GetParam().edited);
+        const bool saveShown = param.saveDialog != SaveDialog::NotShown;
+        EXPECT_EQ(m_dialogs.callsOf(ScriptedDialogs::Call::Kind::Save).size(), saveShown ? 1u : 0u);
+        EXPECT_EQ(QFile::exists(saveAs), param.saveDialog == SaveDialog::GoodName);
+        EXPECT_EQ(MainForm->isVisible(), !param.closes);
+        EXPECT_EQ(MainForm->editor()->lineCount() > 0, param.edited);
+        m_dialogs.clearAnswers();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CloseQuery,
-                         testing::Values(CloseCase{"Saved", false, QMessageBox::Cancel, false, true},
-                                         CloseCase{"Yes", true, QMessageBox::Yes, true, true},
-                                         CloseCase{"No", true, QMessageBox::No, true, false},
-                                         CloseCase{"Cancel", true, QMessageBox::Cancel, true, false}),
-                         [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuery,
+    testing::Values(CloseCase{"Saved", false, QMessageBox::Cancel, SaveDialog::NotShown, true},
+                    CloseCase{"Save", true, QMessageBox::Save, SaveDialog::GoodName, true},
+                    CloseCase{"SaveCancelled", true, QMessageBox::Save, SaveDialog::Cancelled, false},
+                    CloseCase{"SaveFails", true, QMessageBox::Save, SaveDialog::UnwritableName, false},
+                    CloseCase{"Discard", true, QMessageBox::Discard, SaveDialog::NotShown, true},
+                    CloseCase{"Cancel", true, QMessageBox::Cancel, SaveDialog::NotShown, false}),
+    [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
 struct ShortcutCase
 {

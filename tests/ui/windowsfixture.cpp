@@ -9,6 +9,7 @@
 #include "data/state.h"
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
+#include "platform/core/settingsstore.h"
 #include "wizard/wizardfixture.h"
 
 #include <QAbstractItemView>
@@ -24,6 +25,8 @@ void WindowsFixture::SetUp()
     m_previousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_startDir.path()));
     state = {};
+    // Every test starts as a first run: nothing remembered from another test.
+    settingsStore().clear();
 }
 
 void WindowsFixture::TearDown()

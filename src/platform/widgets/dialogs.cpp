@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -63,6 +64,19 @@ public:
         const int answer = execOnTop(box);
         return answer == QMessageBox::Yes || answer == QMessageBox::No ? QMessageBox::StandardButton(answer)
                                                                        : QMessageBox::Cancel;
+    }
+
+    QMessageBox::StandardButton ask(QWidget *parent, const Question &question) override
+    {
+        QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton, parent);
+        for (const auto &[answer, caption] : question.buttons)
+            box.addButton(answer)->setText(caption);
+        if (question.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(question.defaultButton);
+        box.setEscapeButton(question.escapeButton);
+        execOnTop(box);
+        const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+        return answer == QMessageBox::NoButton ? question.escapeButton : answer;
     }
 
     void critical(QWidget *parent, const QString &title, const QString &text) override

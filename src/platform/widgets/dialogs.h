@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -17,6 +19,19 @@ struct FileDialogSetup
     QString directory;     ///< the initial folder
     QString fileName;      ///< the name offered, if any
     QString title;         ///< what the dialog does; the platform's "Save As" when empty
+    QString folderKey;     ///< the settings key under which its folder is kept between runs
+};
+
+/// A question whose buttons carry the program's own captions ("保存(&Save)") and say what
+/// each answer does.
+struct Question
+{
+    QString title;
+    QString text;
+    /// The buttons from left to right: the answer that each gives and its caption.
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; ///< takes Enter
+    QMessageBox::StandardButton escapeButton = QMessageBox::Cancel;    ///< Escape and the close button
 };
 
 /// Every modal interaction of the program: file dialogs, the print dialog and message
@@ -35,6 +50,10 @@ public:
 
     /// A confirmation box with Yes, No and Cancel (Yes the default, Escape cancels).
     virtual QMessageBox::StandardButton confirm(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    /// Asks `question` in a box of its buttons; the answer is the button pressed, or the
+    /// escape button when the box is closed.
+    virtual QMessageBox::StandardButton ask(QWidget *parent, const Question &question) = 0;
 
     /// A critical error box.
     virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;

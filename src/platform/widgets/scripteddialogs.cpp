@@ -30,6 +30,7 @@ void ScriptedDialogs::clearAnswers()
     m_saveAnswers.clear();
     m_printAnswers.clear();
     m_confirmAnswers.clear();
+    m_askAnswers.clear();
 }
 
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Call::Kind kind) const
@@ -43,19 +44,19 @@ std::vector<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Call::Kind kind) con
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileDialogSetup &setup)
 {
-    m_calls.push_back({Call::Kind::Open, setup, {}, {}});
+    m_calls.push_back({Call::Kind::Open, setup, {}, {}, {}});
     return takeFront(m_openAnswers, std::optional<QString>{});
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileDialogSetup &setup)
 {
-    m_calls.push_back({Call::Kind::Save, setup, {}, {}});
+    m_calls.push_back({Call::Kind::Save, setup, {}, {}, {}});
     return takeFront(m_saveAnswers, std::optional<QString>{});
 }
 
 bool ScriptedDialogs::print(QWidget *, QPrinter &printer)
 {
-    m_calls.push_back({Call::Kind::Print, {}, {}, {}});
+    m_calls.push_back({Call::Kind::Print, {}, {}, {}, {}});
     const bool accepted = takeFront(m_printAnswers, false);
     if (accepted && !m_pdfFileName.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -66,11 +67,17 @@ bool ScriptedDialogs::print(QWidget *, QPrinter &printer)
 
 QMessageBox::StandardButton ScriptedDialogs::confirm(QWidget *, const QString &title, const QString &text)
 {
-    m_calls.push_back({Call::Kind::Confirm, {}, title, text});
+    m_calls.push_back({Call::Kind::Confirm, {}, title, text, {}});
     return takeFront(m_confirmAnswers, QMessageBox::Cancel);
+}
+
+QMessageBox::StandardButton ScriptedDialogs::ask(QWidget *, const Question &question)
+{
+    m_calls.push_back({Call::Kind::Ask, {}, question.title, question.text, question});
+    return takeFront(m_askAnswers, question.escapeButton);
 }
 
 void ScriptedDialogs::critical(QWidget *, const QString &title, const QString &text)
 {
-    m_calls.push_back({Call::Kind::Critical, {}, title, text});
+    m_calls.push_back({Call::Kind::Critical, {}, title, text, {}});
 }

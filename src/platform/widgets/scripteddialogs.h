@@ -16,10 +16,11 @@ class ScriptedDialogs final : public Dialogs
 public:
     struct Call
     {
-        enum class Kind { Open, Save, Print, Confirm, Critical } kind;
+        enum class Kind { Open, Save, Print, Confirm, Critical, Ask } kind;
         FileDialogSetup setup; ///< file dialogs
         QString title;         ///< message boxes
         QString text;          ///< message boxes
+        Question question;     ///< questions with the program's own buttons
     };
 
     /// Installs itself for its lifetime.
@@ -30,6 +31,9 @@ public:
     void queueSave(std::optional<QString> fileName) { m_saveAnswers.push_back(std::move(fileName)); }
     void queuePrint(bool accept) { m_printAnswers.push_back(accept); }
     void queueConfirm(QMessageBox::StandardButton answer) { m_confirmAnswers.push_back(answer); }
+    /// The next answer to a question with the program's own buttons; with none queued it
+    /// takes its escape button.
+    void queueAnswer(QMessageBox::StandardButton answer) { m_askAnswers.push_back(answer); }
     /// Drops the answers that no dialog has taken yet.
     void clearAnswers();
 
@@ -44,6 +48,7 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const FileDialogSetup &setup) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     QMessageBox::StandardButton confirm(QWidget *parent, const QString &title, const QString &text) override;
+    QMessageBox::StandardButton ask(QWidget *parent, const Question &question) override;
     void critical(QWidget *parent, const QString &title, const QString &text) override;
 
 private:
@@ -51,6 +56,7 @@ private:
     std::deque<std::optional<QString>> m_saveAnswers;
     std::deque<bool> m_printAnswers;
     std::deque<QMessageBox::StandardButton> m_confirmAnswers;
+    std::deque<QMessageBox::StandardButton> m_askAnswers;
     QString m_pdfFileName;
     std::vector<Call> m_calls;
 };
