@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace Ui {
 class TAboutBox;
 }
@@ -27,6 +29,10 @@ protected:
 private:
     Ui::TAboutBox *m_ui;
 };
+
+/// Where the version may start beside `product`, the label of the product's name: clear
+/// of its letters, however far they draw.
+int versionPlace(const QLabel *product);
 
 /// The About box, created at start-up.
 extern TAboutBox *AboutBox;
