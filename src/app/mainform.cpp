@@ -4,6 +4,7 @@
 #include "app/abstractexport.h"
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
+#include "app/openabstract.h"
 #include "app/spellingmarks.h"
 #include "app/templatefile.h"
 #include "data/convert.h"
@@ -121,6 +122,7 @@ TMainForm::TMainForm(QWidget *parent)
     setupCheckPanel();
     setupEditActions();
     setupToolBar();
+    setupOpenAbstract();
 }
 
 TMainForm::~TMainForm()
@@ -590,6 +592,30 @@ void TMainForm::applyTemplateFile(const TemplateFile &file)
         setStatusText(
             QString::fromUtf8("模板末尾的附加信息无法读取，已略过(The template's trailer was passed over): %1")
                 .arg(QString::fromStdString(*file.trailer.problem)));
+}
+
+void TMainForm::setupOpenAbstract()
+{
+    OpenAbstractDlg = openAbstractDialogSetup();
+    m_openAbstractAction = new QAction(QString::fromUtf8("打开摘要(Open abstract)…"), this);
+    m_openAbstractAction->setObjectName(QStringLiteral("openAbstractAction"));
+    m_openAbstractAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    m_ui->File1->insertAction(m_ui->New2, m_openAbstractAction);
+    connect(m_openAbstractAction, &QAction::triggered, this, &TMainForm::openAbstractFile);
+}
+
+void TMainForm::openAbstractFile()
+{
+    if (OpenAbstractDlg.directory.isEmpty())
+        OpenAbstractDlg.directory = SaveDlg.directory.isEmpty() ? pathOf(state.startDir) : SaveDlg.directory;
+    const std::optional<QString> fileName = openAbstract(this, *m_ui->Editor, OpenAbstractDlg);
+    if (!fileName)
+        return;
+    // Save as offers the file again, and asks before it replaces it.
+    SaveDlg.fileName = *fileName;
+    SaveDlg.directory = OpenAbstractDlg.directory;
+    state.saved = true;
+    setStatusText(QString::fromUtf8("摘要已打开。| Abstract opened."));
 }
 
 void TMainForm::N6Click()
