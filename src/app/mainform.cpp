@@ -5,6 +5,7 @@
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "app/openabstract.h"
+#include "app/questionfinding.h"
 #include "app/spellingmarks.h"
 #include "app/templatefile.h"
 #include "data/convert.h"
@@ -32,6 +33,7 @@
 #include "spelling/spellchecker.h"
 #include "ui_mainform.h"
 #include "wizard/generator.h"
+#include "wizard/linkedchoices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -123,6 +125,7 @@ TMainForm::TMainForm(QWidget *parent)
     setupEditActions();
     setupToolBar();
     setupOpenAbstract();
+    setupLinkedChoices();
 }
 
 TMainForm::~TMainForm()
@@ -222,6 +225,8 @@ void TMainForm::setupEditActions()
     m_ui->Edit1->addSeparator();
     m_ui->Edit1->addActions({m_checkAction, m_tidyAction});
     connect(m_checkPanel, &CheckPanel::checked, this, &TMainForm::showCheckResult);
+    connect(m_checkPanel, &CheckPanel::questionClicked, this,
+            [this](int question, int language) { showQuestionOf(Generator, *m_ui->Editor, question, language); });
     showCheckResult();
 }
 
@@ -602,6 +607,20 @@ void TMainForm::setupOpenAbstract()
     m_openAbstractAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m_ui->File1->insertAction(m_ui->New2, m_openAbstractAction);
     connect(m_openAbstractAction, &QAction::triggered, this, &TMainForm::openAbstractFile);
+}
+
+void TMainForm::setupLinkedChoices()
+{
+    m_linkedChoicesAction = new QAction(QString::fromUtf8("联动选择(&Linked choices)"), this);
+    m_linkedChoicesAction->setObjectName(QStringLiteral("linkedChoicesAction"));
+    m_linkedChoicesAction->setToolTip(
+        QString::fromUtf8("双语种时，在一种语言中选择的选项在另一种语言中同步选择 (In two-language mode, a pick in one "
+                          "language picks the same alternative in the other)"));
+    m_linkedChoicesAction->setCheckable(true);
+    m_linkedChoicesAction->setChecked(linkedChoicesEnabled());
+    m_ui->Edit1->addSeparator();
+    m_ui->Edit1->addAction(m_linkedChoicesAction);
+    connect(m_linkedChoicesAction, &QAction::toggled, this, &setLinkedChoicesEnabled);
 }
 
 void TMainForm::openAbstractFile()

@@ -156,6 +156,8 @@ private:
     void setupEditActions();
     /// "打开摘要(Open abstract)…" after Modify abstract in the File menu.
     void setupOpenAbstract();
+    /// The Edit menu's option of linked choices in two-language mode.
+    void setupLinkedChoices();
     /// The check's button after the tool bar's lists.
     void setupToolBar();
     /// The check panel, docked on the right and hidden until it is asked for.
@@ -188,6 +190,7 @@ private:
     QAction *m_copyMarkdownAction = nullptr;
     QAction *m_checkAction = nullptr;
     QAction *m_openAbstractAction = nullptr;
+    QAction *m_linkedChoicesAction = nullptr;
     QAction *m_tidyAction = nullptr;
     QToolButton *m_checkButton = nullptr;
     CheckPanel *m_checkPanel = nullptr;

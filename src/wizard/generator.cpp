@@ -13,6 +13,7 @@
 #include "wizard/answerform.h"
 #include "wizard/article.h"
 #include "wizard/insertion.h"
+#include "wizard/linkedchoices.h"
 #include "wizard/patternlabel.h"
 
 #include <QKeyEvent>
@@ -100,8 +101,10 @@ TGenerator::~TGenerator() = default;
 AnswerForm &TGenerator::answerForm()
 {
     // The pools are built when the first page is laid out, not at start-up.
-    if (!m_form)
+    if (!m_form) {
         m_form = std::make_unique<AnswerForm>(m_ui->Scroller, m_spelling);
+        linkChoices(*m_form);
+    }
     return *m_form;
 }
 
@@ -359,6 +362,15 @@ void TGenerator::btBackClick()
         return;
     readPageBack();
     --state.qNo;
+    ShowQuestion(state.qNo);
+}
+
+void TGenerator::goToQuestion(int n)
+{
+    if (n < 1 || n > lastQuestion() || n == state.qNo)
+        return;
+    readPageBack();
+    state.qNo = int16_t(n);
     ShowQuestion(state.qNo);
 }
 

@@ -64,6 +64,9 @@ public:
     /// Starts again at question 1 as if the window were shown anew, for libraries or
     /// answers that were replaced while it is on the screen.
     void restart();
+    /// Goes to question `n` as Back does: the page is read back without a rewrite of the
+    /// abstract. A number that is no question of the library changes nothing.
+    void goToQuestion(int n);
 
 protected:
     void showEvent(QShowEvent *event) override;
