@@ -33,6 +33,7 @@
 #include "spelling/spellchecker.h"
 #include "ui_mainform.h"
 #include "wizard/generator.h"
+#include "wizard/insertion.h"
 #include "wizard/linkedchoices.h"
 
 #include <QAction>
@@ -411,6 +412,9 @@ TGenerator *TMainForm::wizard()
         // Closing the main window ends the program, whatever else is on the screen.
         Generator->setAttribute(Qt::WA_QuitOnClose, false);
         Generator->setMainWindowControls(editor(), primaryList(), secondaryList());
+        // The insertion editor marks and corrects spelling as the main editor does.
+        for (RichLineEditor *insertion : Generator->insertionEditor()->editors())
+            new SpellingMarks(insertion, SpellChecker::instance());
     }
     return Generator;
 }
