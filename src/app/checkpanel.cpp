@@ -210,8 +210,12 @@ QString CheckPanel::countsText() const
 void CheckPanel::selectFinding(QListWidgetItem *item)
 {
     const int position = item->data(PositionRole).toInt();
-    if (position < 0)
+    if (position < 0) {
+        const int finding = item->data(FindingRole).toInt();
+        if (finding >= 0 && finding < report().findings.size() && report().findings[finding].question > 0)
+            emit questionClicked(report().findings[finding].question, report().findings[finding].language);
         return;
+    }
     QTextCursor cursor(m_editor->document());
     cursor.setPosition(std::min(position, m_editor->document()->characterCount() - 1));
     cursor.setPosition(std::min(position + item->data(LengthRole).toInt(), m_editor->document()->characterCount() - 1),

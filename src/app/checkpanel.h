@@ -58,6 +58,9 @@ public slots:
 signals:
     /// The abstract has been checked again; the report, canTidy and lengthsText follow it.
     void checked();
+    /// A finding about the answers of `question` in `language`, which has no place in the
+    /// text, was clicked.
+    void questionClicked(int question, int language);
 
 private:
     void scheduleRecheck();

@@ -4,6 +4,8 @@
 #include "app/abstractexport.h"
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
+#include "app/openabstract.h"
+#include "app/questionfinding.h"
 #include "app/spellingmarks.h"
 #include "app/templatefile.h"
 #include "data/convert.h"
@@ -32,6 +34,8 @@
 #include "spelling/spellchecker.h"
 #include "ui_mainform.h"
 #include "wizard/generator.h"
+#include "wizard/insertion.h"
+#include "wizard/linkedchoices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,6 +130,8 @@ TMainForm::TMainForm(QWidget *parent)
     setupCheckPanel();
     setupEditActions();
     setupToolBar();
+    setupOpenAbstract();
+    setupLinkedChoices();
 }
 
 TMainForm::~TMainForm()
@@ -225,6 +231,8 @@ void TMainForm::setupEditActions()
     m_ui->Edit1->addSeparator();
     m_ui->Edit1->addActions({m_checkAction, m_tidyAction});
     connect(m_checkPanel, &CheckPanel::checked, this, &TMainForm::showCheckResult);
+    connect(m_checkPanel, &CheckPanel::questionClicked, this,
+            [this](int question, int language) { showQuestionOf(Generator, *m_ui->Editor, question, language); });
     showCheckResult();
 }
 
@@ -431,6 +439,9 @@ TGenerator *TMainForm::wizard()
         // Closing the main window ends the program, whatever else is on the screen.
         Generator->setAttribute(Qt::WA_QuitOnClose, false);
         Generator->setMainWindowControls(editor(), primaryList(), secondaryList());
+        // The insertion editor marks and corrects spelling as the main editor does.
+        for (RichLineEditor *insertion : Generator->insertionEditor()->editors())
+            new SpellingMarks(insertion, SpellChecker::instance());
     }
     return Generator;
 }
@@ -634,6 +645,44 @@ bool TMainForm::mayReplaceAnswers(const QString &command)
     default:
         return false;
     }
+}
+
+void TMainForm::setupOpenAbstract()
+{
+    OpenAbstractDlg = openAbstractDialogSetup();
+    m_openAbstractAction = new QAction(QString::fromUtf8("打开摘要(Open abstract)…"), this);
+    m_openAbstractAction->setObjectName(QStringLiteral("openAbstractAction"));
+    m_openAbstractAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    m_ui->File1->insertAction(m_ui->New2, m_openAbstractAction);
+    connect(m_openAbstractAction, &QAction::triggered, this, &TMainForm::openAbstractFile);
+}
+
+void TMainForm::setupLinkedChoices()
+{
+    m_linkedChoicesAction = new QAction(QString::fromUtf8("联动选择(&Linked choices)"), this);
+    m_linkedChoicesAction->setObjectName(QStringLiteral("linkedChoicesAction"));
+    m_linkedChoicesAction->setToolTip(
+        QString::fromUtf8("双语种时，在一种语言中选择的选项在另一种语言中同步选择 (In two-language mode, a pick in one "
+                          "language picks the same alternative in the other)"));
+    m_linkedChoicesAction->setCheckable(true);
+    m_linkedChoicesAction->setChecked(linkedChoicesEnabled());
+    m_ui->Edit1->addSeparator();
+    m_ui->Edit1->addAction(m_linkedChoicesAction);
+    connect(m_linkedChoicesAction, &QAction::toggled, this, &setLinkedChoicesEnabled);
+}
+
+void TMainForm::openAbstractFile()
+{
+    if (OpenAbstractDlg.directory.isEmpty())
+        OpenAbstractDlg.directory = SaveDlg.directory.isEmpty() ? pathOf(state.startDir) : SaveDlg.directory;
+    const std::optional<QString> fileName = openAbstract(this, *m_ui->Editor, OpenAbstractDlg);
+    if (!fileName)
+        return;
+    // Save as offers the file again, and asks before it replaces it.
+    SaveDlg.fileName = *fileName;
+    SaveDlg.directory = OpenAbstractDlg.directory;
+    state.saved = true;
+    setStatusText(QString::fromUtf8("摘要已打开。| Abstract opened."));
 }
 
 void TMainForm::N6Click()

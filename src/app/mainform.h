@@ -88,6 +88,8 @@ public:
     FileDialogSetup SaveTemplateDlg;
     /// The open dialog's settings for custom templates.
     FileDialogSetup OpenDlg;
+    /// The open dialog's settings for abstracts.
+    FileDialogSetup OpenAbstractDlg;
 
 public slots:
     /// "退出(E&xit)": asks the window to close; FormCloseQuery decides.
@@ -134,6 +136,9 @@ public slots:
     /// "修改摘要(&Modify abstract)": loads the libraries and starts the wizard at
     /// question 1 with the answers kept.
     void Modifyabstract1Click();
+    /// "打开摘要(Open abstract)…": reads a saved abstract into the editor, after asking
+    /// when the editor holds unsaved work, and marks it saved.
+    void openAbstractFile();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -151,6 +156,10 @@ private:
     /// The commands that the Edit menu has after Paste: Copy as LaTeX and Markdown, then
     /// the check of the abstract and tidy.
     void setupEditActions();
+    /// "打开摘要(Open abstract)…" after Modify abstract in the File menu.
+    void setupOpenAbstract();
+    /// The Edit menu's option of linked choices in two-language mode.
+    void setupLinkedChoices();
     /// The check's button after the tool bar's lists.
     void setupToolBar();
     /// The check panel, docked on the right and hidden until it is asked for.
@@ -190,6 +199,8 @@ private:
     QAction *m_copyLatexAction = nullptr;
     QAction *m_copyMarkdownAction = nullptr;
     QAction *m_checkAction = nullptr;
+    QAction *m_openAbstractAction = nullptr;
+    QAction *m_linkedChoicesAction = nullptr;
     QAction *m_tidyAction = nullptr;
     QToolButton *m_checkButton = nullptr;
     CheckPanel *m_checkPanel = nullptr;

@@ -4,8 +4,11 @@
 #include "data/languagetable.h"
 #include "data/pattern.h"
 #include "platform/core/codepage.h"
+#include "platform/core/languagenames.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,18 @@ CheckFinding questionFinding(const Side &side, FindingKind kind, int q, const QS
     return finding;
 }
 
+// "英文第3空未填(English blank 3 is empty)".
+QString oneSideEmpty(int language, int blank)
+{
+    // The names of the languages' texts, by row of the language table.
+    static const std::array<const char *, LanguageCount> chineseNames{"中文", "英文", "法文",    "德文",
+                                                                      "日文", "俄文", "西班牙文"};
+    return QString::fromUtf8("%1第%2空未填(%3 blank %2 is empty)")
+        .arg(QString::fromUtf8(chineseNames[size_t(language)]))
+        .arg(blank)
+        .arg(englishNameOf(language));
+}
+
 } // namespace
 
 QList<CheckFinding> answerFindings(const WorkingState &s)
@@ -59,15 +74,24 @@ QList<CheckFinding> answerFindings(const WorkingState &s)
             findings += questionFinding(sides[0], FindingKind::Skipped, q, QStringLiteral("skipped"));
             continue;
         }
-        int slot = 0; // blanks run on from the primary pattern into the secondary one
-        for (const Side &side : sides) {
-            const int blanks = blankCount(side, record, q);
-            for (int k = 1; k <= blanks && slot < MaxBlanks; ++k) {
-                ++slot;
-                const bool empty = QString::fromLatin1(record.blanks[slot]).trimmed().isEmpty();
-                if (empty && !side.sentences[q].empty())
-                    findings
-                        += questionFinding(side, FindingKind::Blank, q, QStringLiteral("blank %1 left empty").arg(k));
+        // Whether each blank of each side's pattern is filled; blanks run on from the
+        // primary pattern into the secondary one.
+        std::vector<std::vector<bool>> filled(size_t(sides.size()));
+        int slot = 0;
+        for (qsizetype i = 0; i < sides.size(); ++i)
+            for (int k = blankCount(sides[i], record, q); k > 0 && slot < MaxBlanks; --k)
+                filled[size_t(i)].push_back(!QString::fromLatin1(record.blanks[++slot]).trimmed().isEmpty());
+        for (qsizetype i = 0; i < sides.size(); ++i) {
+            const Side &side = sides[i];
+            const std::vector<bool> &other = filled[size_t(sides.size() - 1 - i)];
+            for (size_t k = 0; k < filled[size_t(i)].size(); ++k) {
+                if (filled[size_t(i)][k] || side.sentences[q].empty())
+                    continue;
+                // The same blank of the parallel pattern holds the text that this one lacks.
+                const bool otherFilled = sides.size() == 2 && k < other.size() && other[k];
+                findings += questionFinding(side, FindingKind::Blank, q,
+                                            otherFilled ? oneSideEmpty(side.language, int(k) + 1)
+                                                        : QStringLiteral("blank %1 left empty").arg(k + 1));
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "wizard/handedits.h"
 #include "wizard/insertion.h"
 #include "wizard/languagefont.h"
+#include "wizard/linkedchoices.h"
 #include "wizard/patternlabel.h"
 
 #include <QKeyEvent>
@@ -127,6 +128,7 @@ AnswerForm &TGenerator::answerForm()
         m_form = std::make_unique<AnswerForm>(m_ui->Scroller, m_spelling);
         // A blank or list that grows with its text moves what follows it.
         m_form->setRelayout([this] { layOutPage(); });
+        linkChoices(*m_form);
     }
     return *m_form;
 }
@@ -440,6 +442,15 @@ void TGenerator::btBackClick()
         return;
     readPageBack();
     --state.qNo;
+    ShowQuestion(state.qNo);
+}
+
+void TGenerator::goToQuestion(int n)
+{
+    if (n < 1 || n > lastQuestion() || n == state.qNo)
+        return;
+    readPageBack();
+    state.qNo = int16_t(n);
     ShowQuestion(state.qNo);
 }
 

@@ -66,6 +66,9 @@ public:
     /// Starts again at question 1 as if the window were shown anew, for libraries or
     /// answers that were replaced while it is on the screen.
     void restart();
+    /// Goes to question `n` as Back does: the page is read back without a rewrite of the
+    /// abstract. A number that is no question of the library changes nothing.
+    void goToQuestion(int n);
 
     /// Shows the wizard at the size the user last gave it, or the first time at a size
     /// that shows the longest question of the loaded libraries and its samples.

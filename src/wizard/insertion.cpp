@@ -3,6 +3,7 @@
 
 #include "data/languagetable.h"
 #include "data/state.h"
+#include "platform/rtf/runlanguage.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/formcolors.h"
@@ -13,6 +14,7 @@
 #include "wizard/codepagemark.h"
 
 #include <QKeyEvent>
+#include <QTextCharFormat>
 
 TInsertion *Insertion = nullptr;
 
@@ -48,6 +50,11 @@ void TInsertion::openForCurrentQuestion()
         loadEditor(m_ui->sEditor, state.secLang, state.secInsert[state.qNo]);
 }
 
+QList<RichLineEditor *> TInsertion::editors() const
+{
+    return {m_ui->pEditor, m_ui->sEditor};
+}
+
 bool TInsertion::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter does not break lines in the editors: it presses "确定(OK)".
@@ -77,6 +84,12 @@ void TInsertion::loadEditor(RichLineEditor *editor, int language, const std::str
     editor->clearLines();
     if (!text.empty())
         editor->addLine(text);
+    // Its text and what is typed into it are in its language, whatever their script, so
+    // spelling judges them by that language's dictionary.
+    RunLanguage::setLines(*editor->document(), 0, editor->lineCount() - 1, language);
+    QTextCharFormat typed;
+    RunLanguage::set(typed, language);
+    editor->mergeCurrentCharFormat(typed);
     markEditor(editor, language);
 }
 

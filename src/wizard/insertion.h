@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     /// Shows the window (or brings it to the front) with the stored insertions of
     /// question `qNo`; the secondary editor is loaded and enabled in two-language mode only.
     void openForCurrentQuestion();
+    /// The primary and the secondary language's editors, for the spelling marks that the
+    /// main window gives them as it gives its own editor.
+    QList<RichLineEditor *> editors() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

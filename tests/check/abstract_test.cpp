@@ -154,7 +154,8 @@ TEST(Answers, SkippedQuestionsAndEmptyBlanks)
     s.priTemplate = library(4, "We ... and ... .");
     s.secTemplate = library(4, "Nous ... .");
     s.qNo = 4;
-    // 1: answered in full; 2: skipped; 3: the second English blank and the French one empty.
+    // 1: answered in full; 2: skipped; 3: the second English blank and the French one
+    // empty, the French one where the English one is filled.
     s.priSentence[1] = "We a and b. ";
     s.secSentence[1] = "Nous c. ";
     s.records[1].blanks[1] = "a";
@@ -169,7 +170,8 @@ TEST(Answers, SkippedQuestionsAndEmptyBlanks)
         found += QStringLiteral("%1 %2 %3: %4").arg(f.language).arg(kindName(f.kind)).arg(f.question).arg(f.message);
     EXPECT_EQ(found.join(u'\n').toStdString(), "1 skipped 2: question 2 \"Question number 2\": skipped\n"
                                                "1 blank 3: question 3 \"Question number 3\": blank 2 left empty\n"
-                                               "2 blank 3: question 3 \"Question number 3\": blank 1 left empty");
+                                               "2 blank 3: question 3 \"Question number 3\": "
+                                               "法文第1空未填(French blank 1 is empty)");
 }
 
 TEST(Answers, NothingBeforeTheFirstRewriteOrForTheKeywordsQuestion)

@@ -40,6 +40,12 @@ bool RtfCharacter::apply(RtfWord word, const RtfToken &token)
         if (doubleByteText)
             doubleByteFont = token.parameter;
         return true;
+    case RtfWord::Language:
+        language = token.hasParameter ? token.parameter : -1;
+        return true;
+    case RtfWord::EastAsianLanguage:
+        eastAsianLanguage = token.hasParameter ? token.parameter : -1;
+        return true;
     default:
         return false;
     }

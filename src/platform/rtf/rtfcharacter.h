@@ -17,6 +17,8 @@ struct RtfCharacter
     bool underline = false;
     bool doubleByteText = false; ///< after \dbch, \afN names the font of double-byte text
     int doubleByteFont = -1;
+    int language = -1;          ///< \langN: a Windows language code, -1 for none
+    int eastAsianLanguage = -1; ///< \langfeN, for Chinese and Japanese text
 
     /// Applies control word `word`; false when it sets no character formatting.
     bool apply(RtfWord word, const RtfToken &token);

@@ -8,7 +8,7 @@
 enum class RtfWord {
     Unknown,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont,
+    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, DefaultLanguage, DefaultEastAsianLanguage,
     // destinations
     SkipDestination, FontTable, ColorTable,
     // font and colour tables
@@ -16,6 +16,8 @@ enum class RtfWord {
     // characters
     Plain, Bold, Italic, Underline, UnderlineNone, FontSize, Color, Font,
     UnicodeSkip, Unicode,
+    // the language of Western text, and of Chinese and Japanese text
+    Language, EastAsianLanguage,
     // the fonts for Western and for double-byte text: \loch \hich \dbch with \afN
     SingleByteText, DoubleByteText, AssociatedFont,
     // paragraphs

@@ -8,9 +8,11 @@
 #include "platform/rtf/rtfcolortable.h"
 #include "platform/rtf/rtfcontrolwords.h"
 #include "platform/rtf/rtffonttable.h"
+#include "platform/rtf/rtflanguages.h"
 #include "platform/rtf/rtfparagraph.h"
 #include "platform/rtf/rtftokenizer.h"
 #include "platform/rtf/runformat.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QStringDecoder>
 #include <QTextCharFormat>
@@ -18,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -31,6 +34,45 @@ enum class Destination { Body, Skip, FontTable, ColorTable };
 bool isText(char c)
 {
     return (uchar(c) >= 0x20 && c != 0x7F) || c == '\t';
+}
+
+/// What a character says about the language of its text: Han, kana and full-width signs
+/// are Chinese or Japanese, Cyrillic is Russian, Latin letters may be any language's, and
+/// digits, spaces and signs go with the text around them.
+enum class Script { Neutral, EastAsian, Cyrillic, Latin };
+
+Script scriptOf(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+        return Script::EastAsian;
+    case QChar::Script_Cyrillic:
+        return Script::Cyrillic;
+    case QChar::Script_Latin:
+        return Script::Latin;
+    default:
+        break;
+    }
+    const char16_t unit = c.unicode();
+    const bool cjkSign = (unit >= 0x3000 && unit <= 0x303F) || (unit >= 0xFF00 && unit <= 0xFFEF);
+    return cjkSign ? Script::EastAsian : Script::Neutral;
+}
+
+/// Whether text of `script` can be in `language`: Chinese and Japanese characters only in
+/// those two, Cyrillic only in Russian.
+bool canWrite(int language, Script script)
+{
+    switch (script) {
+    case Script::EastAsian:
+        return isDoubleByte(LanguageTable[size_t(language)].charset);
+    case Script::Cyrillic:
+        return language == Language::Russian;
+    default:
+        return true;
+    }
 }
 
 struct State
@@ -71,14 +113,18 @@ private:
     const RtfFont *doubleByteFont() const;
     QTextCharFormat currentFormat() const;
     QTextCharFormat formatOf(const RtfFont *font) const;
+    int languageOf(Script script, bool doubleByteFont) const;
+    void insertText(const QString &text, const QTextCharFormat &format);
 
     RtfTokenizer m_tokens;
     QTextCursor &m_cursor;
     QTextBlockFormat m_baseBlockFormat;
     std::vector<State> m_states;
-    int m_overflow = 0;    // groups open beyond MaxDepth
-    int m_skip = 0;        // fallback characters still to skip after \u
-    int m_defaultFont = 0; // \deff
+    int m_overflow = 0;                  // groups open beyond MaxDepth
+    int m_skip = 0;                      // fallback characters still to skip after \u
+    int m_defaultFont = 0;               // \deff
+    int m_defaultLanguage = -1;          // \deflang
+    int m_defaultEastAsianLanguage = -1; // \deflangfe
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     QByteArray m_bytes; // text bytes in the current font's code page, not yet decoded
@@ -248,6 +294,9 @@ void RtfReader::documentWord(RtfWord word, const RtfToken &token)
     } else if (word == RtfWord::DefaultFont) {
         flushText();
         m_defaultFont = token.parameter;
+    } else if (word == RtfWord::DefaultLanguage || word == RtfWord::DefaultEastAsianLanguage) {
+        flushText();
+        (word == RtfWord::DefaultLanguage ? m_defaultLanguage : m_defaultEastAsianLanguage) = token.parameter;
     }
 }
 
@@ -371,7 +420,7 @@ void RtfReader::flushBytes()
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (doubleByte && !ascii) {
         flushText();
-        m_cursor.insertText(text, formatOf(doubleByte));
+        insertText(text, formatOf(doubleByte));
     } else {
         m_text += text;
     }
@@ -392,8 +441,49 @@ void RtfReader::flushText()
         if (!paired || c == QChar::ObjectReplacementCharacter || (c.unicode() < 0x80 && !isText(char(c.unicode()))))
             m_text[i] = QChar::ReplacementCharacter;
     }
-    m_cursor.insertText(m_text, currentFormat());
+    insertText(m_text, currentFormat());
     m_text.clear();
+}
+
+// Text in `format`, split where its script calls for another of the languages that the
+// document names: Word and LibreOffice give Chinese and Japanese text its language with
+// \langfe and the rest with \lang.
+void RtfReader::insertText(const QString &text, const QTextCharFormat &format)
+{
+    const bool doubleByteFont = RtfCharsets::isDoubleByte(RunFormat::charsetOf(format));
+    qsizetype start = 0;
+    Script script = Script::Neutral;
+    const auto insertPiece = [&](qsizetype end) {
+        QTextCharFormat piece = format;
+        RunLanguage::set(piece, languageOf(script, doubleByteFont));
+        m_cursor.insertText(text.mid(start, end - start), piece);
+        start = end;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Script next = scriptOf(text.at(i));
+        if (next == Script::Neutral || next == script)
+            continue;
+        if (script != Script::Neutral && languageOf(next, doubleByteFont) != languageOf(script, doubleByteFont))
+            insertPiece(i);
+        script = next;
+    }
+    insertPiece(text.size());
+}
+
+// The language that the document gives text of `script`, or -1 when it names none that
+// can write it.
+int RtfReader::languageOf(Script script, bool doubleByteFont) const
+{
+    const RtfCharacter &current = m_states.back().character;
+    const bool eastAsian = script == Script::EastAsian || (script == Script::Neutral && doubleByteFont);
+    const int western[] = {current.language, m_defaultLanguage};
+    const int both[] = {current.eastAsianLanguage, m_defaultEastAsianLanguage, current.language, m_defaultLanguage};
+    for (const int code : eastAsian ? std::span<const int>(both) : std::span<const int>(western)) {
+        const int language = RtfLanguages::languageOf(code);
+        if (language >= 0 && canWrite(language, script))
+            return language;
+    }
+    return -1;
 }
 
 void RtfReader::paragraphEnd()
@@ -439,6 +529,10 @@ QTextCharFormat RtfReader::formatOf(const RtfFont *font) const
     if (const QColor color = m_colors.color(current.color); color.isValid())
         format.setForeground(color);
     RunFormat::setCharsetOf(format, m_fonts.charsetOf(font));
+    // What a paragraph mark or text without letters takes.
+    if (const int language = languageOf(Script::Neutral, RtfCharsets::isDoubleByte(m_fonts.charsetOf(font)));
+        language >= 0)
+        RunLanguage::set(format, language);
     return format;
 }
 

@@ -5,8 +5,10 @@
 #include "platform/core/codepage.h"
 #include "platform/rtf/rtfcharsets.h"
 #include "platform/rtf/rtffonttable.h"
+#include "platform/rtf/rtflanguages.h"
 #include "platform/rtf/rtfparagraph.h"
 #include "platform/rtf/runformat.h"
+#include "platform/rtf/runlanguage.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -126,6 +128,7 @@ private:
     void writeCharacter(QStringView character, int charset);
     void writeUnicodeSkip(int count);
     void writeWord(const char *word, int parameter);
+    bool writeLanguage(const QTextCharFormat &format);
 
     int fontIndex(const QTextCharFormat &format, int charset);
     int colorIndex(const QTextCharFormat &format);
@@ -139,6 +142,7 @@ private:
     std::vector<QColor> m_colors;
     QByteArray m_body;
     int m_unicodeSkip = 1;
+    bool m_markHasLanguage = false;
 };
 
 RtfWriter::RtfWriter(const QTextDocument &document)
@@ -161,6 +165,9 @@ QByteArray RtfWriter::write()
 void RtfWriter::writeBlock(const QTextBlock &block)
 {
     m_body += "\\pard";
+    // The previous mark's language would pass to runs that have none.
+    if (m_markHasLanguage)
+        m_body += "\\plain";
     writeParagraphFormat(block.blockFormat());
     std::vector<Run> runs;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -177,6 +184,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     m_body += "\\plain";
     writeWord("\\f", fontIndex(mark, RtfCharsets::isProgramCharset(markCharset) ? markCharset : ANSI_CHARSET));
     writeWord("\\fs", halfPointsOf(mark));
+    m_markHasLanguage = writeLanguage(mark);
 }
 
 void RtfWriter::writeParagraphFormat(const QTextBlockFormat &format)
@@ -221,6 +229,7 @@ void RtfWriter::writeRun(const Run &run)
         m_body += "\\i";
     if (format.fontUnderline())
         m_body += "\\ul";
+    writeLanguage(format);
     m_body += ' ';
     m_unicodeSkip = 1;
     writeText(run.text, run.charset);
@@ -264,6 +273,20 @@ void RtfWriter::writeCharacter(QStringView character, int charset)
                 m_body += hexByte(byte);
         }
     }
+}
+
+// Writes the language of `format`, if it has one, which the reader gives back and word processors spell check in;
+// Chinese and Japanese text takes its language from \langfe there.
+bool RtfWriter::writeLanguage(const QTextCharFormat &format)
+{
+    const int language = RunLanguage::of(format);
+    const int code = RtfLanguages::codeOf(language);
+    if (code < 0)
+        return false;
+    writeWord("\\lang", code);
+    if (isDoubleByte(LanguageTable[size_t(language)].charset))
+        writeWord("\\langfe", code);
+    return true;
 }
 
 void RtfWriter::writeUnicodeSkip(int count)

@@ -50,4 +50,9 @@ void countRewrite(QTextDocument &document)
     document.setProperty(RewritesProperty, rewrites(document) + 1);
 }
 
+void forgetRewrites(QTextDocument &document)
+{
+    document.setProperty(RewritesProperty, 0);
+}
+
 } // namespace RunLanguage

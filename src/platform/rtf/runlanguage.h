@@ -22,5 +22,8 @@ int rewrites(const QTextDocument &document);
 /// Counts a rewrite of the abstract, so that whoever shows findings from the answers
 /// knows that they changed.
 void countRewrite(QTextDocument &document);
+/// The abstract in `document` is no rewrite from the answers any more (it was opened from
+/// a file), so findings from the answers do not belong to it.
+void forgetRewrites(QTextDocument &document);
 
 } // namespace RunLanguage
