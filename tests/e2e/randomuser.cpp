@@ -485,6 +485,8 @@ void RandomUser::typeInBlank()
         if (!static_cast<QPushButton *>(wizardControl("btNext"))->isDefault())
             return logAction(QStringLiteral("(Enter not pressed: the wizard's focus is elsewhere)"));
         m_page = currentPage();
+        m_lastNextQuestion = state.qNo;
+        m_dialogs.queueAnswer(chance(70) ? RewriteGuard::Replace : RewriteGuard::Keep);
         QTest::keyClick(blank, Qt::Key_Return);
         m_nextPressed = m_pageRead = true;
         return;
