@@ -178,11 +178,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<QString> checkAndTidy()
-    {
-        ::checkAndTidy(m_job, *MainForm->editor()->document());
-        return std::nullopt;
-    }
+    std::optional<QString> checkAndTidy() { return ::checkAndTidy(m_job, *MainForm->editor()->document()); }
 
     std::optional<QString> save()
     {

@@ -8,14 +8,16 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QCommandLineParser;
 class QTextDocument;
 
-/// --check and --tidy, the options of a batch run that check and tidy the abstract.
-const std::array<QCommandLineOption, 2> &checkOptions();
+/// --check, --tidy and --profile, the options of a batch run that check and tidy the
+/// abstract.
+const std::array<QCommandLineOption, 3> &checkOptions();
 
-/// Reads --check and --tidy into `job`.
+/// Reads --check, --tidy and --profile into `job`.
 void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 
 /// The check as --check prints it: each finding as "LANGUAGE: KIND: message", then one
@@ -24,5 +26,6 @@ void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 QStringList checkReportLines(const CheckReport &report);
 
 /// Once the abstract is written: tidies `abstract` when `job` asks, then prints the
-/// check's lines on stdout when it asks for them.
-void checkAndTidy(const BatchJob &job, QTextDocument &abstract);
+/// check's lines on stdout when it asks for them, against the journal profile it names.
+/// Gives the reason of a failure: a profile that is not installed.
+std::optional<QString> checkAndTidy(const BatchJob &job, QTextDocument &abstract);

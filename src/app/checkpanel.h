@@ -9,6 +9,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTimer;
+class ProfileList;
 class RichLineEditor;
 
 /// The check of the abstract beside the editor: the findings of every language, checked
@@ -40,6 +41,8 @@ public:
     QString countsText() const;
 
     QListWidget *list() const { return m_list; }
+    /// The choice of journal profile that the check follows.
+    ProfileList *profiles() const { return m_profiles; }
 
 public slots:
     /// Shows the panel and brings it to the front.
@@ -63,9 +66,11 @@ private:
     /// ignored ones again.
     void showFindingMenu(const QPoint &at);
     void showFindings();
+    void followProfile();
 
     RichLineEditor *m_editor;
     QListWidget *m_list;
+    ProfileList *m_profiles;
     QPushButton *m_tidyButton;
     AbstractChecker m_checker;
     QTimer *m_recheckTimer;

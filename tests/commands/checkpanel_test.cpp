@@ -6,6 +6,8 @@
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
+#include "app/profilelist.h"
+#include "platform/core/settingsstore.h"
 #include "platform/rtf/runformat.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
@@ -38,6 +40,8 @@ protected:
                       "Choice 1 Afin de ... , nous proposons une m\u00E9thode .", "Question 2 Mots-cl\u00E9s",
                       "Choice 1 ..."});
         writeFile(QStringLiteral("set/targets.cfg"), targetsFile());
+        if (profilesFile())
+            writeFile(QStringLiteral("profiles.cfg"), profilesFile());
         createWindows();
         showMainWindow();
         chooseLanguages(Language::French);
@@ -47,6 +51,8 @@ protected:
 
     /// The set's targets file: 2 to 10 words of French.
     virtual const char *targetsFile() const { return "french 10 2\n"; }
+    /// The journal profiles of the start directory; none.
+    virtual const char *profilesFile() const { return nullptr; }
 
     QListWidgetItem *findingItem(const QString &start) const
     {
@@ -335,6 +341,57 @@ TEST_F(CheckPanelTest, CommandsInTheEditMenu)
     check->trigger();
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_FALSE(m_panel->isModal());
+}
+
+class ProfilePanelTest : public CheckPanelTest
+{
+protected:
+    const char *profilesFile() const override
+    {
+        return "profile Short letters\nsource S, 2024\nfrench 3\nkeywords french 4 5 ;\n"
+               "profile Printed\nsource S, 2024\nfrench 60 printed-characters\n";
+    }
+};
+
+TEST_F(ProfilePanelTest, TheCheckFollowsTheChosenProfileAndRemembersIt)
+{
+    ProfileList *profiles = m_panel->profiles();
+    ASSERT_EQ(profiles->count(), 3);
+    EXPECT_EQ(profiles->currentIndex(), 0); // the set's targets
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
+
+    // Down picks the next profile, as a user's pick does.
+    profiles->setFocus();
+    QTest::keyClick(profiles, Qt::Key_Down);
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("Short letters"));
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/3 words"));
+    EXPECT_NE(findingItem(QStringLiteral("length: 7 words, target at most 3")), nullptr);
+    EXPECT_NE(findingItem(QStringLiteral("keywords: 3 key words, 4 to 5 expected")), nullptr);
+    EXPECT_EQ(settingsStore().value(QStringLiteral("check/profile")).toString(), QStringLiteral("Short letters"));
+
+    QTest::keyClick(profiles, Qt::Key_Down);
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 44/60 printed characters"));
+
+    // Back to the set's own targets.
+    QTest::keyClick(profiles, Qt::Key_Home);
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
+    EXPECT_EQ(settingsStore().value(QStringLiteral("check/profile")).toString(), QString());
+}
+
+TEST_F(ProfilePanelTest, ABrokenLineOfTheProfilesFileIsNamedInThePanel)
+{
+    // The fixture's file reads cleanly; a list made from a broken one says where it is.
+    writeFile(QStringLiteral("profiles.cfg"), "profile X\nsource S\nfrench many\n");
+    const ProfileList list(m_startDir.path());
+    EXPECT_EQ(list.errors(), QStringList{QStringLiteral(
+                                 "profiles.cfg:3: the maximum \"many\" is not a whole number from 1 to 100000")});
+    EXPECT_EQ(list.count(), 2);
 }
 
 } // namespace

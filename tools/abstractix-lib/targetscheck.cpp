@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "targetscheck.h"
 
+#include "check/journalprofile.h"
 #include "check/targets.h"
 
 #include <QDir>
@@ -20,5 +21,16 @@ Findings checkTargetsFile(const QString &path)
     Findings findings;
     for (const TargetsError &error : readTargets(file.readAll()).errors)
         findings.push_back({name, error.line, error.message, false});
+    return findings;
+}
+
+Findings checkProfilesFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{path, 0, QStringLiteral("cannot read: %1").arg(file.errorString()), false}};
+    Findings findings;
+    for (const ProfileError &error : readProfiles(file.readAll()).errors)
+        findings.push_back({path, error.line, error.message, false});
     return findings;
 }
