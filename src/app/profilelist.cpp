@@ -53,4 +53,8 @@ void ProfileList::remember()
 {
     const JournalProfile *profile = chosen();
     settingsStore().setValue(ProfileKey, profile ? profile->name : QString());
+    // The wizard sets the headings of its next rewrite as the profile prints them.
+    const bool runIn = profile && profile->layout == HeadingLayout::RunIn;
+    settingsStore().setValue(QStringLiteral("check/headingLayout"),
+                             runIn ? QStringLiteral("run-in") : QStringLiteral("paragraphs"));
 }
