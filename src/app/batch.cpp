@@ -184,6 +184,8 @@ private:
     {
         if (m_job.output.isEmpty())
             return std::nullopt;
+        if (!m_job.language.isEmpty())
+            return saveOneLanguage(m_job, *MainForm->editor()->document());
         m_dialogs.queueSave(m_output);
         m_dialogs.queueConfirm(QMessageBox::Yes); // asked only when the file exists
         MainForm->Saveas1Click();

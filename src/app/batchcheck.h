@@ -13,11 +13,11 @@
 class QCommandLineParser;
 class QTextDocument;
 
-/// --check, --tidy and --profile, the options of a batch run that check and tidy the
-/// abstract.
-const std::array<QCommandLineOption, 3> &checkOptions();
+/// --check, --tidy, --profile and --language, the options of a batch run that check and
+/// tidy the abstract and write one language for a submission form.
+const std::array<QCommandLineOption, 4> &checkOptions();
 
-/// Reads --check, --tidy and --profile into `job`.
+/// Reads --check, --tidy, --profile and --language into `job`.
 void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 
 /// The check as --check prints it: each finding as "LANGUAGE: KIND: message", then one
@@ -29,3 +29,7 @@ QStringList checkReportLines(const CheckReport &report);
 /// check's lines on stdout when it asks for them, against the journal profile it names.
 /// Gives the reason of a failure: a profile that is not installed.
 std::optional<QString> checkAndTidy(const BatchJob &job, QTextDocument &abstract);
+
+/// With --language: writes that language of `abstract` alone to the job's .txt output, as a
+/// submission form takes it. Gives the reason of a failure.
+std::optional<QString> saveOneLanguage(const BatchJob &job, const QTextDocument &abstract);

@@ -41,6 +41,8 @@ public:
     QString countsText() const;
 
     QListWidget *list() const { return m_list; }
+    /// The rules the check follows: the chosen journal profile's over the set's targets.
+    const JournalProfile &profile() const { return m_checker.profile(); }
     /// The choice of journal profile that the check follows.
     ProfileList *profiles() const { return m_profiles; }
 

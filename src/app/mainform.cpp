@@ -5,6 +5,7 @@
 #include "app/checkpanel.h"
 #include "app/documentfiles.h"
 #include "app/spellingmarks.h"
+#include "app/submissioncopy.h"
 #include "app/templatefile.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
@@ -219,6 +220,7 @@ void TMainForm::setupEditActions()
     m_ui->Edit1->addActions({m_copyLatexAction, m_copyMarkdownAction});
     m_ui->Edit1->addSeparator();
     m_ui->Edit1->addActions({m_checkAction, m_tidyAction});
+    addSubmissionCopyActions(m_ui->Edit1, m_ui->Editor->document(), [this] { return m_checkPanel->profile(); });
     connect(m_checkPanel, &CheckPanel::checked, this, &TMainForm::showCheckResult);
     showCheckResult();
 }

@@ -7,12 +7,15 @@
 #include "app/checkpanel.h"
 #include "app/mainform.h"
 #include "app/profilelist.h"
+#include "app/submissioncopy.h"
 #include "platform/core/settingsstore.h"
 #include "platform/rtf/runformat.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -392,6 +395,69 @@ TEST_F(ProfilePanelTest, ABrokenLineOfTheProfilesFileIsNamedInThePanel)
     EXPECT_EQ(list.errors(), QStringList{QStringLiteral(
                                  "profiles.cfg:3: the maximum \"many\" is not a whole number from 1 to 100000")});
     EXPECT_EQ(list.count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+AbstractSection section(int language, QStringList paragraphs, const char *keywords)
+{
+    return {language, std::move(paragraphs), QStringLiteral("Label:"), QString::fromUtf8(keywords)};
+}
+
+TEST(SubmissionCopy, KeyWordsInTheLanguagesOwnSeparatorOrTheProfiles)
+{
+    const struct
+    {
+        int language;
+        const char *keywords;
+        const char *separator;
+        const char *copied;
+    } cases[] = {
+        {Language::English, "herbicides; 2,4-D; soil", "", "herbicides; 2,4-D; soil"},
+        {Language::English, "alpha, beta, gamma", "", "alpha; beta; gamma"},
+        {Language::English, "alpha; beta", ",", "alpha, beta"},
+        {Language::Chinese, "\u6C34\u7A3B\u3001\u4EA7\u91CF\uFF0C\u6C2E\u80A5", "",
+         "\u6C34\u7A3B\uFF1B\u4EA7\u91CF\uFF1B\u6C2E\u80A5"},
+        {Language::Japanese, "\u7A32\uFF1B\u53CE\u91CF", "\u3001", "\u7A32\u3001\u53CE\u91CF"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(submissionKeywords(section(c.language, {}, c.keywords), QString::fromUtf8(c.separator)),
+                  QString::fromUtf8(c.copied))
+            << c.keywords;
+}
+
+TEST(SubmissionCopy, HeadingsAsTheProfilePrintsThem)
+{
+    const AbstractSection english
+        = section(Language::English, {QStringLiteral("Objective: A."), QStringLiteral("Methods: B.")}, "");
+    EXPECT_EQ(submissionAbstract(english, HeadingLayout::Paragraphs), QStringLiteral("Objective: A.\nMethods: B."));
+    EXPECT_EQ(submissionAbstract(english, HeadingLayout::RunIn), QStringLiteral("Objective: A. Methods: B."));
+    const AbstractSection chinese
+        = section(Language::Chinese, {QString::fromUtf8("目的：甲。"), QString::fromUtf8("方法：乙。")}, "");
+    EXPECT_EQ(submissionAbstract(chinese, HeadingLayout::RunIn), QString::fromUtf8("目的：甲。方法：乙。"));
+}
+
+TEST_F(CheckPanelTest, TheEditMenuCopiesEachLanguageForTheSubmissionForm)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    auto *edit = controlOf<QMenu>(MainForm, "Edit1");
+    emit edit->aboutToShow();
+    auto *abstract = edit->findChild<QAction *>(QStringLiteral("submissionCopyAbstract_french"));
+    auto *keywords = edit->findChild<QAction *>(QStringLiteral("submissionCopyKeywords_french"));
+    ASSERT_NE(abstract, nullptr);
+    ASSERT_NE(keywords, nullptr);
+    EXPECT_EQ(abstract->text(), QString::fromUtf8("复制法文摘要(Copy French abstract)"));
+    EXPECT_EQ(keywords->text(), QString::fromUtf8("复制法文关键词(Copy French key words)"));
+    abstract->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromUtf8("Afin de montrer, nous proposons une m\u00E9thode."));
+    keywords->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a; b; c"));
+    // Made anew on each opening: one entry of each, never two.
+    emit edit->aboutToShow();
+    EXPECT_EQ(edit->findChildren<QAction *>(QStringLiteral("submissionCopyAbstract_french")).size(), 1);
 }
 
 } // namespace

@@ -189,3 +189,21 @@ TEST_F(BatchCheck, AnUnknownProfileFailsAndNamesTheKnownOnes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BatchCheck, OneLanguageAloneForTheSubmissionForm)
+{
+    const ProgramRun result = run({QStringLiteral("--language"), QStringLiteral("english"), QStringLiteral("--output"),
+                                   QStringLiteral("english.txt")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(read(QStringLiteral("english.txt")), QStringLiteral("We aim to explain it.\n\nx; y; z\n"));
+
+    const ProgramRun rtf = run({QStringLiteral("--language"), QStringLiteral("english"), QStringLiteral("--output"),
+                                QStringLiteral("english.rtf")});
+    EXPECT_EQ(rtf.exitCode, 1);
+    EXPECT_TRUE(rtf.errors.contains(QStringLiteral("--language writes a .txt output only")))
+        << rtf.errors.toStdString();
+}
+
+} // namespace
