@@ -123,9 +123,12 @@ BENCHMARK(BM_PanelAfterTypedCharacter)
 
 void BM_CheckAfterTypedCharacter(benchmark::State &bench)
 {
+    const bool profiled = bench.range(0) != 0;
     RichLineEditor editor;
-    writeAbstract(editor);
+    writeAbstract(editor, profiled);
     AbstractChecker checker;
+    if (profiled)
+        checker.chooseProfile(readProfiles(BenchProfiles).profiles.value(0));
     checkDocument(checker, *editor.document()); // the answers' findings and the targets, once
     bool erase = false;
     for (auto _ : bench) {
@@ -136,6 +139,12 @@ void BM_CheckAfterTypedCharacter(benchmark::State &bench)
         benchmark::DoNotOptimize(checkDocument(checker, *editor.document()));
     }
 }
-BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckAfterTypedCharacter)
+    ->ArgName("profile")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
