@@ -49,6 +49,8 @@ std::vector<Paragraph> paragraphs(const WorkingState &s, int language, const aTe
     SentenceJoiner text(language);
     const int last = std::min<int>(s.qNo, MaxQuestions);
     for (int i = 1; i <= last && i < t.count; ++i) {
+        // An insertion stands ahead of its question's sentence, so ahead of its heading too.
+        text.add(SentenceJoiner::Piece::Typed, inserts[i]);
         if (headings.opensWithHeading(i) && !sentences[i].empty()) {
             const QString heading = headingOf(language, sentences[i]);
             if (!runIn && !text.sentence().empty()) {
@@ -59,7 +61,6 @@ std::vector<Paragraph> paragraphs(const WorkingState &s, int language, const aTe
             if (!heading.isEmpty())
                 paragraphs.back().headings += heading;
         }
-        text.add(SentenceJoiner::Piece::Typed, inserts[i]);
         text.add(SentenceJoiner::Piece::Typed, sentences[i]);
     }
     paragraphs.back().text = Indent + text.sentence();
@@ -70,7 +71,7 @@ std::vector<Paragraph> paragraphs(const WorkingState &s, int language, const aTe
 SetHeadings headingsOfSet(const WorkingState &s)
 {
     QFile file(QString::fromLocal8Bit(s.templatePath) + QString::fromLatin1(HeadingsFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (s.templatePath.empty() || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.read(1 << 16); // a few lines; more is a slip
     return readSetHeadings(std::string_view(bytes.constData(), size_t(bytes.size())));

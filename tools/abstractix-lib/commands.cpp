@@ -197,6 +197,8 @@ int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
         Findings findings = checkTemplateSet(*set);
         for (const Finding &finding : checkTargetsFile(path))
             findings.push_back(finding);
+        for (const Finding &finding : checkHeadingsFile(path))
+            findings.push_back(finding);
         for (const Finding &finding : findings) {
             out << formatFinding(finding) << Qt::endl;
             ++(finding.warning ? warnings : errors);
