@@ -73,8 +73,7 @@ std::optional<QByteArray> submissionTextBytes(const QTextDocument &document, int
 
 void addSubmissionCopyActions(QMenu *edit, const QTextDocument *document, std::function<JournalProfile()> profile)
 {
-    QAction *separator = edit->addSeparator();
-    QObject::connect(edit, &QMenu::aboutToShow, edit, [edit, document, profile, separator] {
+    QObject::connect(edit, &QMenu::aboutToShow, edit, [edit, document, profile] {
         for (QAction *old : edit->actions())
             if (old->objectName().startsWith(QLatin1String(ActionName)))
                 delete old;
@@ -97,9 +96,10 @@ void addSubmissionCopyActions(QMenu *edit, const QTextDocument *document, std::f
                         .arg(chineseName(section.language), englishNameOf(section.language)),
                     QStringLiteral("Keywords_") + stem, submissionKeywords(section, separatorOf(section, chosen)));
         }
-        edit->insertActions(separator, actions);
-        // The separator goes before the entries: they follow the menu's other commands.
-        edit->removeAction(separator);
-        edit->insertAction(actions.isEmpty() ? nullptr : actions.front(), separator);
+        if (actions.isEmpty())
+            return; // an empty abstract has nothing to copy, and the menu no separator of ours
+        QAction *separator = edit->addSeparator();
+        separator->setObjectName(QLatin1String(ActionName) + QStringLiteral("Separator"));
+        edit->addActions(actions);
     });
 }

@@ -345,6 +345,19 @@ ProfilesReading readProfiles(QByteArrayView bytes, ProfileFile kind, const Targe
     return reader.take();
 }
 
+// A set's targets file is a profiles file without profiles: one reader for both.
+TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
+{
+    ProfilesReading reading = readProfiles(bytes, ProfileFile::Targets, defaults);
+    return {reading.unnamed.targets(), std::move(reading.errors)};
+}
+
+TargetsReading readTargetsOfSet(const QString &folder)
+{
+    ProfilesReading reading = readSetProfile(folder);
+    return {reading.unnamed.targets(), std::move(reading.errors)};
+}
+
 ProfilesReading readSetProfile(const QString &folder)
 {
     const QString name = folder + u'/' + QString::fromLatin1(TargetsFileName);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/targets.h"
 
-#include "check/journalprofile.h"
-
 namespace {
 
 Targets uniform(int words, int characters, bool charactersAbout)
@@ -55,18 +53,6 @@ Targets paperTargets()
 Targets thesisTargets()
 {
     return uniform(499, 1000, false);
-}
-
-TargetsReading readTargets(QByteArrayView bytes, const Targets &defaults)
-{
-    ProfilesReading reading = readProfiles(bytes, ProfileFile::Targets, defaults);
-    return {reading.unnamed.targets(), std::move(reading.errors)};
-}
-
-TargetsReading readTargetsOfSet(const QString &folder)
-{
-    ProfilesReading reading = readSetProfile(folder);
-    return {reading.unnamed.targets(), std::move(reading.errors)};
 }
 
 Targets targetsOfSet(const QString &folder)
