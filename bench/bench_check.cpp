@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check of the abstract after one typed character: a sixteen-question abstract in
 // French and Chinese, checked by the panel (list and status bar included) and by the check
-// alone; and Grammalecte's answer for a French paragraph.
+// alone, against the set's targets and against a journal's profile with limits per heading;
+// and Grammalecte's answer for a French paragraph.
 #include "app/abstractlines.h"
 #include "app/checkpanel.h"
+#include "app/profilelist.h"
 #include "check/frenchgrammar.h"
 #include "data/languagetable.h"
 #include "data/state.h"
@@ -12,9 +14,11 @@
 #include "wizard/article.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
@@ -34,7 +38,7 @@ aTemplate library(const std::string &pattern)
 
 // A whole two-language abstract, written the way the wizard writes it, with findings of
 // several kinds in every sentence.
-void writeAbstract(RichLineEditor &editor)
+void writeAbstract(RichLineEditor &editor, bool structured = false)
 {
     state = {};
     state.bilingual = true;
@@ -52,6 +56,8 @@ void writeAbstract(RichLineEditor &editor)
         state.priSentence[q]
             = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
         state.secSentence[q] = chinese;
+        if (structured && q % 4 == 1) // a heading every fourth question, as a structured set has
+            state.priSentence[q] = "R\xE9sultats : " + state.priSentence[q];
     }
     state.priKeywords = "analyse, grammaire, m\xE9thode";
     state.secKeywords = chinese;
@@ -70,8 +76,26 @@ void typeOrErase(RichLineEditor &editor, bool erase)
         cursor.insertText(QStringLiteral("x"));
 }
 
+// A journal's profile that asks for everything the check can count: printed characters,
+// headings left out of the count, limits per heading, key words.
+const char BenchProfiles[] = "profile Bench journal\n"
+                             "source none, 2024\n"
+                             "french about 900 100 printed-characters\n"
+                             "chinese about 400\n"
+                             "heading french 80 R\xC3\xA9sultats\n"
+                             "heading french about 50 Conclusion\n"
+                             "keywords french 3 5 ;\n"
+                             "headings not-counted required\n";
+
 void BM_PanelAfterTypedCharacter(benchmark::State &bench)
 {
+    const bool profiled = bench.range(0) != 0;
+    QTemporaryDir startDir;
+    QFile profiles(startDir.filePath(QStringLiteral("profiles.cfg")));
+    if (!profiles.open(QIODevice::WriteOnly) || profiles.write(BenchProfiles) < 0)
+        bench.SkipWithError("cannot write the profiles file");
+    profiles.close();
+    state.startDir = QFile::encodeName(startDir.path()).toStdString();
     QMainWindow window;
     auto *editor = new RichLineEditor;
     window.setCentralWidget(editor);
@@ -82,7 +106,8 @@ void BM_PanelAfterTypedCharacter(benchmark::State &bench)
     window.statusBar()->addPermanentWidget(lengths);
     QObject::connect(panel, &CheckPanel::checked, lengths,
                      [panel, lengths] { lengths->setText(panel->lengthsText()); });
-    writeAbstract(*editor);
+    panel->profiles()->choose(profiled ? QStringLiteral("Bench journal") : QString());
+    writeAbstract(*editor, profiled);
     panel->show();
     bool erase = false;
     for (auto _ : bench) {
@@ -91,13 +116,22 @@ void BM_PanelAfterTypedCharacter(benchmark::State &bench)
     }
     bench.counters["findings"] = double(panel->report().findings.size());
 }
-BENCHMARK(BM_PanelAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanelAfterTypedCharacter)
+    ->ArgName("profile")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_CheckAfterTypedCharacter(benchmark::State &bench)
 {
+    const bool profiled = bench.range(0) != 0;
     RichLineEditor editor;
-    writeAbstract(editor);
+    writeAbstract(editor, profiled);
     AbstractChecker checker;
+    if (profiled)
+        checker.chooseProfile(readProfiles(BenchProfiles).profiles.value(0));
     checkDocument(checker, *editor.document()); // the answers' findings and the targets, once
     bool erase = false;
     for (auto _ : bench) {
@@ -108,7 +142,13 @@ void BM_CheckAfterTypedCharacter(benchmark::State &bench)
         benchmark::DoNotOptimize(checkDocument(checker, *editor.document()));
     }
 }
-BENCHMARK(BM_CheckAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckAfterTypedCharacter)
+    ->ArgName("profile")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Grammalecte's answer for a French paragraph of 300 words, from the question to the
 // answer, as it comes once typing pauses: each time a paragraph it has not seen.

@@ -178,16 +178,14 @@ private:
         return std::nullopt;
     }
 
-    std::optional<QString> checkAndTidy()
-    {
-        ::checkAndTidy(m_job, *MainForm->editor()->document());
-        return std::nullopt;
-    }
+    std::optional<QString> checkAndTidy() { return ::checkAndTidy(m_job, *MainForm->editor()->document()); }
 
     std::optional<QString> save()
     {
         if (m_job.output.isEmpty())
             return std::nullopt;
+        if (!m_job.language.isEmpty())
+            return saveOneLanguage(m_job, *MainForm->editor()->document());
         m_dialogs.queueSave(m_output);
         m_dialogs.queueConfirm(QMessageBox::Yes); // asked only when the file exists
         MainForm->Saveas1Click();

@@ -8,14 +8,16 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QCommandLineParser;
 class QTextDocument;
 
-/// --check and --tidy, the options of a batch run that check and tidy the abstract.
-const std::array<QCommandLineOption, 2> &checkOptions();
+/// --check, --tidy, --profile and --language, the options of a batch run that check and
+/// tidy the abstract and write one language for a submission form.
+const std::array<QCommandLineOption, 4> &checkOptions();
 
-/// Reads --check and --tidy into `job`.
+/// Reads --check, --tidy, --profile and --language into `job`.
 void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 
 /// The check as --check prints it: each finding as "LANGUAGE: KIND: message", then one
@@ -24,5 +26,10 @@ void readCheckOptions(const QCommandLineParser &parser, BatchJob &job);
 QStringList checkReportLines(const CheckReport &report);
 
 /// Once the abstract is written: tidies `abstract` when `job` asks, then prints the
-/// check's lines on stdout when it asks for them.
-void checkAndTidy(const BatchJob &job, QTextDocument &abstract);
+/// check's lines on stdout when it asks for them, against the journal profile it names.
+/// Gives the reason of a failure: a profile that is not installed.
+std::optional<QString> checkAndTidy(const BatchJob &job, QTextDocument &abstract);
+
+/// With --language: writes that language of `abstract` alone to the job's .txt output, as a
+/// submission form takes it. Gives the reason of a failure.
+std::optional<QString> saveOneLanguage(const BatchJob &job, const QTextDocument &abstract);

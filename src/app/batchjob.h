@@ -14,4 +14,6 @@ struct BatchJob
     QString output;     ///< the abstract's file, of the type its extension names; may be empty with `check`
     bool check = false; ///< print the check of the abstract
     bool tidy = false;  ///< tidy the abstract before saving it
+    QString language{}; ///< a language's file stem: a .txt output holds that language alone
+    QString profile{};  ///< the journal profile that the check follows; empty: the set's targets
 };

@@ -2,7 +2,9 @@
 #include "app/checkpanel.h"
 
 #include "app/abstractlines.h"
+#include "app/profilelist.h"
 #include "check/frenchgrammar.h"
+#include "data/state.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 
@@ -43,6 +45,7 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     : QDockWidget(QString::fromUtf8("检查摘要(Check abstract)"), parent)
     , m_editor(editor)
     , m_list(new QListWidget)
+    , m_profiles(new ProfileList(QString::fromLocal8Bit(state.startDir)))
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
     , m_recheckTimer(new QTimer(this))
     , m_grammar(new FrenchGrammar(this))
@@ -58,6 +61,7 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     m_tidyButton->setObjectName(QStringLiteral("tidyButton"));
     m_tidyButton->setToolTip(QString::fromUtf8(
         "只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
+    layout->addWidget(m_profiles);
     layout->addWidget(m_list);
     layout->addWidget(m_tidyButton, 0, Qt::AlignRight);
     setWidget(contents);
@@ -78,6 +82,9 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     connect(m_grammar, &FrenchGrammar::answered, this, &CheckPanel::recheck);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CheckPanel::showFindingMenu);
+    m_notes += m_profiles->errors();
+    connect(m_profiles, &ProfileList::profileChanged, this, &CheckPanel::followProfile);
+    followProfile();
     // The lengths count the selection too.
     connect(m_editor, &QTextEdit::selectionChanged, this, &CheckPanel::checked);
     recheck();
@@ -104,6 +111,15 @@ void CheckPanel::recheck()
     showFindings();
     m_tidyButton->setEnabled(canTidy());
     emit checked();
+}
+
+void CheckPanel::followProfile()
+{
+    if (const JournalProfile *profile = m_profiles->chosen())
+        m_checker.chooseProfile(*profile);
+    else
+        m_checker.chooseSetTargets();
+    scheduleRecheck();
 }
 
 void CheckPanel::showFindings()
@@ -169,10 +185,12 @@ QString CheckPanel::lengthsText() const
         const bool characters = LanguageTable[length.language].lengthUnit == LengthUnit::Characters;
         const LengthTarget &goal = length.target;
         const QString target = goal.minimum > 0 || goal.about ? describeTarget(goal) : QString::number(goal.maximum);
-        QString part = QStringLiteral("%1 %2/%3 %4")
-                           .arg(languageName(length.language))
-                           .arg(length.count)
-                           .arg(target, characters ? QString::fromUtf8("字") : QStringLiteral("words"));
+        const CountUnit unit = unitOf(goal, length.language);
+        QString part
+            = QStringLiteral("%1 %2/%3 %4")
+                  .arg(languageName(length.language))
+                  .arg(length.count)
+                  .arg(target, unit == CountUnit::Characters ? QString::fromUtf8("字") : unitName(unit, length.count));
         if (characters)
             part += QString::fromUtf8(" (无标点 %1)").arg(length.counts.cjkWithoutPunctuation);
         parts += part;

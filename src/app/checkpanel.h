@@ -10,6 +10,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTimer;
+class ProfileList;
 class RichLineEditor;
 
 /// The check of the abstract beside the editor: the findings of every language, checked
@@ -43,6 +44,10 @@ public:
 
     QListWidget *list() const { return m_list; }
     FrenchGrammar *grammar() const { return m_grammar; }
+    /// The rules the check follows: the chosen journal profile's over the set's targets.
+    const JournalProfile &profile() const { return m_checker.profile(); }
+    /// The choice of journal profile that the check follows.
+    ProfileList *profiles() const { return m_profiles; }
 
 public slots:
     /// Shows the panel and brings it to the front.
@@ -69,9 +74,11 @@ private:
     /// ignored ones again.
     void showFindingMenu(const QPoint &at);
     void showFindings();
+    void followProfile();
 
     RichLineEditor *m_editor;
     QListWidget *m_list;
+    ProfileList *m_profiles;
     QPushButton *m_tidyButton;
     AbstractChecker m_checker;
     QTimer *m_recheckTimer;

@@ -7,6 +7,7 @@
 #include "app/openabstract.h"
 #include "app/questionfinding.h"
 #include "app/spellingmarks.h"
+#include "app/submissioncopy.h"
 #include "app/templatefile.h"
 #include "data/convert.h"
 #include "data/customtemplate.h"
@@ -230,6 +231,7 @@ void TMainForm::setupEditActions()
     m_ui->Edit1->addActions({m_copyLatexAction, m_copyMarkdownAction});
     m_ui->Edit1->addSeparator();
     m_ui->Edit1->addActions({m_checkAction, m_tidyAction});
+    addSubmissionCopyActions(m_ui->Edit1, m_ui->Editor->document(), [this] { return m_checkPanel->profile(); });
     connect(m_checkPanel, &CheckPanel::checked, this, &TMainForm::showCheckResult);
     connect(m_checkPanel, &CheckPanel::questionClicked, this,
             [this](int question, int language) { showQuestionOf(Generator, *m_ui->Editor, question, language); });

@@ -2,6 +2,7 @@
 #include "check/abstractcheck.h"
 
 #include "check/grammar.h"
+#include "check/headings.h"
 #include "check/lengthcount.h"
 #include "check/typography.h"
 #include "platform/core/languagenames.h"
@@ -32,16 +33,6 @@ template <typename Key> void stableOrderBy(QList<CheckFinding> &findings, Key ke
     findings = std::move(ordered);
 }
 
-constexpr int FewestKeywords = 3;
-constexpr int MostKeywords = 8;
-
-QString unitOf(int language, int count)
-{
-    if (LanguageTable[language].lengthUnit == LengthUnit::Characters)
-        return QStringLiteral("characters");
-    return count == 1 ? QStringLiteral("word") : QStringLiteral("words");
-}
-
 CheckFinding languageFinding(int language, FindingKind kind, const QString &message)
 {
     CheckFinding finding;
@@ -51,28 +42,109 @@ CheckFinding languageFinding(int language, FindingKind kind, const QString &mess
     return finding;
 }
 
-void checkKeywords(const AbstractLine &line, QList<CheckFinding> &findings)
+void checkKeywords(const AbstractLine &line, const KeywordsRule &rule, QList<CheckFinding> &findings)
 {
     const int count = int(keywordsOf(line).size());
-    if (count >= FewestKeywords && count <= MostKeywords)
+    if (count >= rule.minimum && count <= rule.maximum)
         return;
     CheckFinding finding = languageFinding(line.language, FindingKind::Keywords,
                                            QStringLiteral("%1 key %2, %3 to %4 expected")
                                                .arg(count)
                                                .arg(count == 1 ? QStringLiteral("word") : QStringLiteral("words"))
-                                               .arg(FewestKeywords)
-                                               .arg(MostKeywords));
+                                               .arg(rule.minimum)
+                                               .arg(rule.maximum));
     finding.position = line.position + line.keywordsStart;
     finding.length = int(line.text.size()) - line.keywordsStart;
     findings += finding;
 }
+
+TextCounts without(TextCounts counts, const TextCounts &part)
+{
+    counts.words -= part.words;
+    counts.cjkCharacters -= part.cjkCharacters;
+    counts.cjkWithoutPunctuation -= part.cjkWithoutPunctuation;
+    counts.characters -= part.characters;
+    counts.charactersWithoutSpaces -= part.charactersWithoutSpaces;
+    return counts;
+}
+
+/// The part of a language's text under one heading.
+struct Section
+{
+    QString heading;
+    TextCounts counts;
+    int position = -1; ///< the heading's, in the editor
+    int length = 0;
+};
 
 struct LanguageFindings
 {
     LanguageLength length;
     QList<CheckFinding> findings;
     QList<TextChange> joining;
+    TextCounts headingCounts;
+    QList<Section> sections; ///< the first one, without a heading, holds what comes before any
+    bool headingsCounted = true;
+
+    /// Counts the text of a line (its key-words line aside) by the headings in it.
+    void count(const AbstractLine &line)
+    {
+        if (sections.isEmpty())
+            sections += Section{};
+        // The indent and the spaces at the line's end are layout, not characters of the text.
+        qsizetype at = 0;
+        qsizetype end = line.text.size();
+        while (at < end && line.text[at].isSpace())
+            ++at;
+        while (end > at && line.text[end - 1].isSpace())
+            --end;
+        const auto add = [&](qsizetype to) {
+            const TextCounts counts = countText(QStringView(line.text).mid(at, to - at));
+            sections.back().counts += counts;
+            length.counts += counts;
+            at = to;
+        };
+        for (const HeadingSpan &heading : findHeadings(line.text)) {
+            add(heading.start);
+            sections += Section{
+                line.text.mid(heading.start, heading.nameLength), {}, line.position + heading.start, heading.length};
+            const TextCounts counts = countText(QStringView(line.text).mid(heading.start, heading.length));
+            headingCounts += counts;
+            length.counts += counts;
+            if (headingsCounted)
+                sections.back().counts += counts;
+            at = heading.start + heading.length;
+        }
+        add(end);
+    }
 };
+
+void checkHeadings(const LanguageFindings &l, const JournalProfile &profile, QList<CheckFinding> &findings)
+{
+    const int language = l.length.language;
+    if (profile.headingsRequired && l.sections.size() < 2)
+        findings += languageFinding(language, FindingKind::Headings,
+                                    QStringLiteral("no headings; %1 asks for a structured abstract")
+                                        .arg(profile.name.isEmpty() ? QStringLiteral("the profile") : profile.name));
+    for (const HeadingTarget &goal : profile.languages[language].headings) {
+        TextCounts counts;
+        CheckFinding finding = languageFinding(language, FindingKind::Length, {});
+        for (const Section &section : l.sections)
+            if (section.heading.compare(goal.heading, Qt::CaseInsensitive) == 0) {
+                counts += section.counts;
+                if (!finding.hasPlace())
+                    finding.position = section.position, finding.length = section.length;
+            }
+        const int count = goal.target.countOf(language, counts);
+        if (goal.target.reached(count))
+            continue;
+        finding.message = QStringLiteral("%1: %2 %3, target %4")
+                              .arg(goal.heading)
+                              .arg(count)
+                              .arg(unitName(unitOf(goal.target, language), count), describeTarget(goal.target));
+        findings += finding;
+    }
+}
 
 } // namespace
 
@@ -113,7 +185,7 @@ QStringList keywordsOf(const AbstractLine &line)
     return words;
 }
 
-CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets)
+CheckReport checkAbstract(const QList<AbstractLine> &lines, const JournalProfile &profile)
 {
     QList<LanguageFindings> languages;
     for (const AbstractLine &line : lines) {
@@ -122,28 +194,36 @@ CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targe
         auto it = std::find_if(languages.begin(), languages.end(),
                                [&](const LanguageFindings &l) { return l.length.language == line.language; });
         if (it == languages.end()) {
-            languages += LanguageFindings{{line.language, 0, {}, targets[line.language]}, {}, {}};
+            languages += LanguageFindings{{line.language, 0, {}, profile.languages[line.language].length},
+                                          {},
+                                          {},
+                                          {},
+                                          {},
+                                          profile.headingsCounted};
             it = languages.end() - 1;
         }
         findTypography(line, it->findings, it->joining);
         if (line.keywords) {
-            checkKeywords(line, it->findings);
+            checkKeywords(line, profile.keywordsOf(line.language), it->findings);
         } else {
-            it->length.counts += countText(line.text);
-            it->length.count = lengthOf(line.language, it->length.counts);
+            it->count(line);
             findGrammar(line, it->findings);
         }
     }
 
     CheckReport report;
     for (LanguageFindings &l : languages) {
+        const int language = l.length.language;
+        l.length.count = l.length.target.countOf(
+            language, l.headingsCounted ? l.length.counts : without(l.length.counts, l.headingCounts));
         report.lengths += l.length;
         if (!l.length.withinTarget())
-            report.findings += languageFinding(l.length.language, FindingKind::Length,
-                                               QStringLiteral("%1 %2, target %3")
-                                                   .arg(l.length.count)
-                                                   .arg(unitOf(l.length.language, l.length.count))
-                                                   .arg(describeTarget(l.length.target)));
+            report.findings += languageFinding(
+                l.length.language, FindingKind::Length,
+                QStringLiteral("%1 %2, target %3")
+                    .arg(l.length.count)
+                    .arg(unitName(unitOf(l.length.target, language), l.length.count), describeTarget(l.length.target)));
+        checkHeadings(l, profile, report.findings);
         stableOrderBy(l.findings, [](const CheckFinding &finding) { return finding.position; });
         report.findings += l.findings;
         if (!l.joining.isEmpty()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/finding.h"
+#include "check/journalprofile.h"
 #include "check/lengthcount.h"
 #include "check/targets.h"
 #include "platform/core/abstractline.h"
@@ -13,7 +14,7 @@
 struct LanguageLength
 {
     int language = 0;
-    int count = 0;     ///< in the language's unit, as the target counts
+    int count = 0;     ///< in the target's unit, the headings left out when the profile says so
     TextCounts counts; ///< all the counts, the key-words line left out
     LengthTarget target;
 
@@ -27,10 +28,17 @@ struct CheckReport
 };
 
 /// Checks the abstract's text: each language's length (its key-words line left out) against
-/// `targets`, the number of key words, typography and the grammar that patterns cannot get
+/// the profile's target, the length under each heading the profile limits, the headings it
+/// requires, the number of key words, typography and the grammar that patterns cannot get
 /// right alone. Spacing that the joining of sentences leaves comes as one finding per
 /// language.
-CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets);
+CheckReport checkAbstract(const QList<AbstractLine> &lines, const JournalProfile &profile);
+
+/// Checks the abstract against `targets`, the key words 3 to 8.
+inline CheckReport checkAbstract(const QList<AbstractLine> &lines, const Targets &targets)
+{
+    return checkAbstract(lines, setProfile(targets));
+}
 
 /// The key words of a key-words line, after its label, split at the language's separator:
 /// ； ; 、 ， in Chinese and Japanese, ; in the word languages, or , where the list has no

@@ -13,7 +13,8 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
         m_rewrites = rewrites;
     }
     m_lines = lines;
-    m_report = checkAbstract(lines, targetsOf(s.templatePath));
+    readSetTargets(s.templatePath);
+    m_report = checkAbstract(lines, m_profile);
     m_report.findings += m_answers;
     if (m_grammar)
         m_report.findings += m_grammar->findings(lines);
@@ -75,16 +76,33 @@ QList<TextChange> AbstractChecker::fixes() const
     return tidyChanges(m_report.findings);
 }
 
-const Targets &AbstractChecker::targetsOf(const std::string &templatePath)
+void AbstractChecker::readSetTargets(const std::string &templatePath)
 {
     // Read on the first check, then again only when another template set is chosen.
-    if (m_targetsPath != templatePath) {
-        m_targetsPath = templatePath;
-        const TargetsReading reading = readTargetsOfSet(QString::fromLocal8Bit(templatePath));
-        m_targets = reading.targets;
-        m_targetsNotes.clear();
-        for (const TargetsError &error : reading.errors)
-            m_targetsNotes += targetsErrorText(error);
-    }
-    return m_targets;
+    if (m_targetsPath == templatePath)
+        return;
+    m_targetsPath = templatePath;
+    const ProfilesReading reading = readSetProfile(QString::fromLocal8Bit(templatePath));
+    m_setProfile = reading.unnamed;
+    m_targetsNotes.clear();
+    for (const TargetsError &error : reading.errors)
+        m_targetsNotes += targetsErrorText(error);
+    applyProfile();
+}
+
+void AbstractChecker::chooseProfile(const JournalProfile &journal)
+{
+    m_journal = journal;
+    applyProfile();
+}
+
+void AbstractChecker::chooseSetTargets()
+{
+    m_journal.reset();
+    applyProfile();
+}
+
+void AbstractChecker::applyProfile()
+{
+    m_profile = m_journal ? appliedOver(*m_journal, m_setProfile) : m_setProfile;
 }

@@ -29,6 +29,14 @@ public:
     /// always right), from the last place in the text to the first.
     QList<TextChange> fixes() const;
 
+    /// Checks against `journal` from the next check on, over the set's targets: what the
+    /// journal leaves out of a language stays the set's.
+    void chooseProfile(const JournalProfile &journal);
+    /// Checks against the set's own targets again.
+    void chooseSetTargets();
+    /// The rules of the checks: the chosen journal's over the set's, or the set's alone.
+    const JournalProfile &profile() const { return m_profile; }
+
     /// The lines of the set's targets file that could not be read, as the library tool
     /// words them ("targets.cfg:3: ..."); empty before the first check.
     const QStringList &targetsNotes() const { return m_targetsNotes; }
@@ -50,7 +58,8 @@ public:
     const QList<AbstractLine> &lines() const { return m_lines; }
 
 private:
-    const Targets &targetsOf(const std::string &templatePath);
+    void readSetTargets(const std::string &templatePath);
+    void applyProfile();
     QString ignoreKey(const CheckFinding &finding) const;
     bool isIgnored(const CheckFinding &finding) const;
 
@@ -62,7 +71,9 @@ private:
     QList<CheckFinding> m_answers;
     int m_rewrites = -1;
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
-    Targets m_targets;
+    JournalProfile m_setProfile;
+    std::optional<JournalProfile> m_journal;
+    JournalProfile m_profile; ///< the journal's over the set's
     QStringList m_targetsNotes;
     const FrenchGrammar *m_grammar = nullptr;
 };

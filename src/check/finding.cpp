@@ -30,6 +30,8 @@ QString kindName(FindingKind kind)
         return QStringLiteral("style");
     case FindingKind::Grammar:
         return QStringLiteral("grammar");
+    case FindingKind::Headings:
+        return QStringLiteral("headings");
     }
     return {};
 }

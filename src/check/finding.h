@@ -19,8 +19,9 @@ enum class FindingKind {
     Article,
     Repeat,
     Preposition, ///< a preposition's form before a sound, Russian о/об
-    Style, ///< a departure from the language's style sheet, a suggestion
-    Grammar ///< French grammar as Grammalecte reads it, a suggestion
+    Style,    ///< a departure from the language's style sheet, a suggestion
+    Grammar,  ///< French grammar as Grammalecte reads it, a suggestion
+    Headings  ///< a structured abstract's headings against the journal's profile
 };
 
 /// The name of a kind, one English word ("spacing").

@@ -4,7 +4,13 @@
 #include "platform/core/languagenames.h"
 #include "platform/rtf/abstractwalk.h"
 
+#include <QFont>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +75,42 @@ QString englishLanguageName(int language)
     return isLanguage(language) ? englishNameOf(language) : QStringLiteral("Abstract");
 }
 
+// The bold stretches of the block at `position`, in the text of its line trimmed by `skip`
+// characters at the front and cut at `length`.
+QList<BoldRun> boldRunsAt(const QTextDocument &document, int position, int skip, int length)
+{
+    QList<BoldRun> runs;
+    const QTextBlock block = document.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid() || fragment.charFormat().fontWeight() < QFont::DemiBold)
+            continue;
+        const int start = std::max(0, fragment.position() - block.position() - skip);
+        const int end = std::min(length, fragment.position() + fragment.length() - block.position() - skip);
+        if (end <= start)
+            continue;
+        if (!runs.isEmpty() && runs.last().start + runs.last().length == start)
+            runs.last().length += end - start;
+        else
+            runs += BoldRun{start, end - start};
+    }
+    return runs;
+}
+
+// `paragraph` escaped, its bold stretches between `open` and `close`.
+QString withBold(const QString &paragraph, const QList<BoldRun> &bold, QString (*escape)(const QString &),
+                 const QString &open, const QString &close)
+{
+    QString text;
+    int at = 0;
+    for (const BoldRun &run : bold) {
+        text += escape(paragraph.mid(at, run.start - at));
+        text += open + escape(paragraph.mid(run.start, run.length)) + close;
+        at = run.start + run.length;
+    }
+    return text + escape(paragraph.mid(at));
+}
+
 } // namespace
 
 QList<AbstractSection> abstractSections(const QTextDocument &document, const WorkingState &s)
@@ -78,6 +120,8 @@ QList<AbstractSection> abstractSections(const QTextDocument &document, const Wor
         const QString text = line.text.trimmed();
         if (text.isEmpty())
             continue;
+        const int indent = int(std::find_if(line.text.cbegin(), line.text.cend(), [](QChar c) { return !c.isSpace(); })
+                               - line.text.cbegin());
         if (sections.isEmpty() || sections.last().language != line.language || !sections.last().keywordsLabel.isEmpty())
             sections.append({line.language, {}, {}, {}});
         AbstractSection &section = sections.last();
@@ -87,6 +131,11 @@ QList<AbstractSection> abstractSections(const QTextDocument &document, const Wor
             section.keywords = line.text.mid(line.keywordsStart).trimmed();
         } else {
             section.paragraphs.append(text);
+            const QList<BoldRun> bold = boldRunsAt(document, line.position, indent, int(text.size()));
+            if (!bold.isEmpty()) { // plain paragraphs leave the list short
+                section.bold.resize(section.paragraphs.size());
+                section.bold.last() = bold;
+            }
         }
     }
     return sections;
@@ -99,7 +148,11 @@ QString abstractAsLatex(const QList<AbstractSection> &sections)
         if (!latex.isEmpty())
             latex += u'\n';
         latex += QStringLiteral("% %1\n\\begin{abstract}\n").arg(englishLanguageName(section.language));
-        latex += section.paragraphs.isEmpty() ? QString() : latexEscaped(section.paragraphs.join(u"\n\n")) + u'\n';
+        QStringList paragraphs;
+        for (qsizetype i = 0; i < section.paragraphs.size(); ++i)
+            paragraphs += withBold(section.paragraphs[i], section.bold.value(i), latexEscaped,
+                                   QStringLiteral("\\textbf{"), QStringLiteral("}"));
+        latex += paragraphs.isEmpty() ? QString() : paragraphs.join(u"\n\n") + u'\n';
         latex += QStringLiteral("\\end{abstract}\n");
         if (!section.keywordsLabel.isEmpty())
             latex += QStringLiteral("\\noindent\\textbf{%1} %2\n")
@@ -115,8 +168,10 @@ QString abstractAsMarkdown(const QList<AbstractSection> &sections)
         if (!markdown.isEmpty())
             markdown += u'\n';
         markdown += QStringLiteral("## %1\n\n").arg(englishLanguageName(section.language));
-        for (const QString &paragraph : section.paragraphs)
-            markdown += markdownEscaped(paragraph) + QStringLiteral("\n\n");
+        for (qsizetype i = 0; i < section.paragraphs.size(); ++i)
+            markdown += withBold(section.paragraphs[i], section.bold.value(i), markdownEscaped, QStringLiteral("**"),
+                                 QStringLiteral("**"))
+                        + QStringLiteral("\n\n");
         if (!section.keywordsLabel.isEmpty())
             markdown += QStringLiteral("**%1** %2\n")
                             .arg(markdownEscaped(section.keywordsLabel), markdownEscaped(section.keywords));

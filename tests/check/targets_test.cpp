@@ -48,15 +48,18 @@ struct BadLine
 
 const BadLine BadLines[] = {
     {"korean 300", "line 1: unknown language \"korean\""},
-    {"english", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
-    {"english 1 2 3", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
-    {"english about", "line 1: expected \"<language> [about] <maximum> [<minimum>]\""},
+    {"english", "line 1: expected \"<language> [about] <maximum> [<minimum>] [<unit>]\""},
+    {"english 3 2 1", "line 1: \"1\" is no unit: words, characters, characters-without-punctuation, "
+                      "printed-characters or characters-without-spaces"},
+    {"english about", "line 1: expected \"<language> [about] <maximum> [<minimum>] [<unit>]\""},
     {"english about about", "line 1: the maximum \"about\" is not a whole number from 1 to 100000"},
     {"english many", "line 1: the maximum \"many\" is not a whole number from 1 to 100000"},
     {"english 0", "line 1: the maximum \"0\" is not a whole number from 1 to 100000"},
     {"english -5", "line 1: the maximum \"-5\" is not a whole number from 1 to 100000"},
     {"english 99999999999", "line 1: the maximum \"99999999999\" is not a whole number from 1 to 100000"},
-    {"english 250 x", "line 1: the minimum \"x\" is not a whole number from 1 to 100000"},
+    {"english 250 x", "line 1: \"x\" is no unit: words, characters, characters-without-punctuation, "
+                      "printed-characters or characters-without-spaces"},
+    {"english 250 1x", "line 1: the minimum \"1x\" is not a whole number from 1 to 100000"},
     {"english 100 200", "line 1: the minimum 200 is above the maximum 100"},
     {"English 250", "line 1: unknown language \"English\""},
 };

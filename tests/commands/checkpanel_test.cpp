@@ -6,13 +6,18 @@
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
+#include "app/profilelist.h"
+#include "app/submissioncopy.h"
 #include "check/frenchgrammar.h"
+#include "platform/core/settingsstore.h"
 #include "platform/rtf/runformat.h"
 #include "platform/widgets/richlineeditor.h"
 #include "spelling/spellchecker.h"
 #include "wizard/handedits.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +45,8 @@ protected:
                       "Choice 1 Afin de ... , nous proposons une m\u00E9thode .", "Question 2 Mots-cl\u00E9s",
                       "Choice 1 ..."});
         writeFile(QStringLiteral("set/targets.cfg"), targetsFile());
+        if (profilesFile())
+            writeFile(QStringLiteral("profiles.cfg"), profilesFile());
         createWindows();
         showMainWindow();
         chooseLanguages(Language::French);
@@ -49,6 +56,8 @@ protected:
 
     /// The set's targets file: 2 to 10 words of French.
     virtual const char *targetsFile() const { return "french 10 2\n"; }
+    /// The journal profiles of the start directory; none.
+    virtual const char *profilesFile() const { return nullptr; }
 
     QListWidgetItem *findingItem(const QString &start) const
     {
@@ -488,5 +497,119 @@ INSTANTIATE_TEST_SUITE_P(Missing, MissingGrammalecteTest,
                          [](const testing::TestParamInfo<FailingGrammalecte> &info) {
                              return std::string(info.param.name == std::string_view("sh") ? "NoModule" : "NoPython");
                          });
+
+class ProfilePanelTest : public CheckPanelTest
+{
+protected:
+    const char *profilesFile() const override
+    {
+        return "profile Short letters\nsource S, 2024\nfrench 3\nkeywords french 4 5 ;\n"
+               "profile Printed\nsource S, 2024\nfrench 60 printed-characters\n";
+    }
+};
+
+TEST_F(ProfilePanelTest, TheCheckFollowsTheChosenProfileAndRemembersIt)
+{
+    ProfileList *profiles = m_panel->profiles();
+    ASSERT_EQ(profiles->count(), 3);
+    EXPECT_EQ(profiles->currentIndex(), 0); // the set's targets
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a; b; c")}});
+    waitForCheck();
+    auto *lengths = controlOf<QLabel>(MainForm, "lengthsPanel");
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
+
+    // Down picks the next profile, as a user's pick does.
+    profiles->setFocus();
+    QTest::keyClick(profiles, Qt::Key_Down);
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("Short letters"));
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/3 words"));
+    EXPECT_NE(findingItem(QStringLiteral("length: 7 words, target at most 3")), nullptr);
+    EXPECT_NE(findingItem(QStringLiteral("keywords: 3 key words, 4 to 5 expected")), nullptr);
+    EXPECT_EQ(settingsStore().value(QStringLiteral("check/profile")).toString(), QStringLiteral("Short letters"));
+
+    QTest::keyClick(profiles, Qt::Key_Down);
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 44/60 printed characters"));
+
+    // Back to the set's own targets.
+    QTest::keyClick(profiles, Qt::Key_Home);
+    waitForCheck();
+    EXPECT_EQ(lengths->text(), QString::fromUtf8("Fran\u00E7ais 7/2\u201310 words"));
+    EXPECT_EQ(settingsStore().value(QStringLiteral("check/profile")).toString(), QString());
+}
+
+TEST_F(ProfilePanelTest, ABrokenLineOfTheProfilesFileIsNamedInThePanel)
+{
+    // The fixture's file reads cleanly; a list made from a broken one says where it is.
+    writeFile(QStringLiteral("profiles.cfg"), "profile X\nsource S\nfrench many\n");
+    const ProfileList list(m_startDir.path());
+    EXPECT_EQ(list.errors(), QStringList{QStringLiteral(
+                                 "profiles.cfg:3: the maximum \"many\" is not a whole number from 1 to 100000")});
+    EXPECT_EQ(list.count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+AbstractSection section(int language, QStringList paragraphs, const char *keywords)
+{
+    return {language, std::move(paragraphs), QStringLiteral("Label:"), QString::fromUtf8(keywords)};
+}
+
+TEST(SubmissionCopy, KeyWordsInTheLanguagesOwnSeparatorOrTheProfiles)
+{
+    const struct
+    {
+        int language;
+        const char *keywords;
+        const char *separator;
+        const char *copied;
+    } cases[] = {
+        {Language::English, "herbicides; 2,4-D; soil", "", "herbicides; 2,4-D; soil"},
+        {Language::English, "alpha, beta, gamma", "", "alpha; beta; gamma"},
+        {Language::English, "alpha; beta", ",", "alpha, beta"},
+        {Language::Chinese, "\u6C34\u7A3B\u3001\u4EA7\u91CF\uFF0C\u6C2E\u80A5", "",
+         "\u6C34\u7A3B\uFF1B\u4EA7\u91CF\uFF1B\u6C2E\u80A5"},
+        {Language::Japanese, "\u7A32\uFF1B\u53CE\u91CF", "\u3001", "\u7A32\u3001\u53CE\u91CF"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(submissionKeywords(section(c.language, {}, c.keywords), QString::fromUtf8(c.separator)),
+                  QString::fromUtf8(c.copied))
+            << c.keywords;
+}
+
+TEST(SubmissionCopy, HeadingsAsTheProfilePrintsThem)
+{
+    const AbstractSection english
+        = section(Language::English, {QStringLiteral("Objective: A."), QStringLiteral("Methods: B.")}, "");
+    EXPECT_EQ(submissionAbstract(english, HeadingLayout::Paragraphs), QStringLiteral("Objective: A.\nMethods: B."));
+    EXPECT_EQ(submissionAbstract(english, HeadingLayout::RunIn), QStringLiteral("Objective: A. Methods: B."));
+    const AbstractSection chinese
+        = section(Language::Chinese, {QString::fromUtf8("目的：甲。"), QString::fromUtf8("方法：乙。")}, "");
+    EXPECT_EQ(submissionAbstract(chinese, HeadingLayout::RunIn), QString::fromUtf8("目的：甲。方法：乙。"));
+}
+
+TEST_F(CheckPanelTest, TheEditMenuCopiesEachLanguageForTheSubmissionForm)
+{
+    writeAbstract({{QStringLiteral("montrer")}, {QStringLiteral("a, b, c")}});
+    auto *edit = controlOf<QMenu>(MainForm, "Edit1");
+    emit edit->aboutToShow();
+    auto *abstract = edit->findChild<QAction *>(QStringLiteral("submissionCopyAbstract_french"));
+    auto *keywords = edit->findChild<QAction *>(QStringLiteral("submissionCopyKeywords_french"));
+    ASSERT_NE(abstract, nullptr);
+    ASSERT_NE(keywords, nullptr);
+    EXPECT_EQ(abstract->text(), QString::fromUtf8("复制法文摘要(Copy French abstract)"));
+    EXPECT_EQ(keywords->text(), QString::fromUtf8("复制法文关键词(Copy French key words)"));
+    abstract->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromUtf8("Afin de montrer, nous proposons une m\u00E9thode."));
+    keywords->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a; b; c"));
+    // Made anew on each opening: one entry of each, never two.
+    emit edit->aboutToShow();
+    EXPECT_EQ(edit->findChildren<QAction *>(QStringLiteral("submissionCopyAbstract_french")).size(), 1);
+}
 
 } // namespace

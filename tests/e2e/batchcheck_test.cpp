@@ -162,3 +162,48 @@ TEST_F(BatchCheck, CheckAndTidyNeedBatch)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BatchCheck, ProfileChosenByName)
+{
+    write(QStringLiteral("profiles.cfg"), "profile Tiny journal\nsource S, 2024\nfrench 5\nkeywords english 4 6 ;\n");
+    const ProgramRun result
+        = run({QStringLiteral("--check"), QStringLiteral("--profile"), QStringLiteral("Tiny journal")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    // The profile's French target and key words; English keeps the set's target.
+    EXPECT_TRUE(result.output.contains(QStringLiteral("french: length: 8 words, target at most 5")))
+        << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("english: keywords: 3 key words, 4 to 6 expected")));
+    EXPECT_TRUE(result.output.contains(QStringLiteral("english: length: 5 words (target at most 249)")));
+}
+
+TEST_F(BatchCheck, AnUnknownProfileFailsAndNamesTheKnownOnes)
+{
+    write(QStringLiteral("profiles.cfg"), "profile A\nsource S\nenglish 9\nprofile B\nsource S\nfrench 9\n");
+    const ProgramRun result = run({QStringLiteral("--check"), QStringLiteral("--profile"), QStringLiteral("C")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("no journal profile \"C\"; the profiles are \"A\", \"B\"")))
+        << result.errors.toStdString();
+    EXPECT_EQ(result.output, QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchCheck, OneLanguageAloneForTheSubmissionForm)
+{
+    const ProgramRun result = run({QStringLiteral("--language"), QStringLiteral("english"), QStringLiteral("--output"),
+                                   QStringLiteral("english.txt")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(read(QStringLiteral("english.txt")), QStringLiteral("We aim to explain it.\n\nx; y; z\n"));
+
+    const ProgramRun rtf = run({QStringLiteral("--language"), QStringLiteral("english"), QStringLiteral("--output"),
+                                QStringLiteral("english.rtf")});
+    EXPECT_EQ(rtf.exitCode, 1);
+    EXPECT_TRUE(rtf.errors.contains(QStringLiteral("--language writes a .txt output only")))
+        << rtf.errors.toStdString();
+}
+
+} // namespace

@@ -276,6 +276,7 @@ TEST_P(WholeAbstract, WrittenSavedReopenedAndTurnedOutByTheBatchMode)
     if (HasFatalFailure())
         return;
     const int last = std::min<int>(state.priTemplate.count, MaxQuestions);
+    written.expected.templatePath = state.templatePath; // where the set's headings file is
     const std::vector<std::string> abstract = expectedArticle(written.expected, last);
     ASSERT_EQ(editorLines(), abstract);
 

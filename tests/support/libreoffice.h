@@ -34,6 +34,24 @@ inline QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir
     return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 
+/// What LibreOffice reads from `file`, written out as HTML (its formatting kept).
+inline QString readAsHtmlWithLibreOffice(const QString &file, const QTemporaryDir &dir)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        return {};
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("html:HTML (StarWriter):UTF8"), QStringLiteral("--outdir"),
+                           dir.filePath(QStringLiteral("html")), file});
+    if (!process.waitForFinished(120000))
+        return {};
+    QFile html(dir.filePath(QStringLiteral("html/") + QFileInfo(file).completeBaseName() + QStringLiteral(".html")));
+    return html.open(QIODevice::ReadOnly) ? QString::fromUtf8(html.readAll()) : QString();
+}
+
 /// The word count that LibreOffice gives each of `texts`, one UTF-8 plain-text document a
 /// text, all converted in one run to flat OpenDocument files whose statistics
 /// (meta:word-count) it writes; -1 where a document did not come out.

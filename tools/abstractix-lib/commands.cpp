@@ -182,6 +182,13 @@ int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
     int errors = 0;
     int warnings = 0;
     for (const QString &path : paths) {
+        if (path.endsWith(QLatin1String(".cfg"))) {
+            for (const Finding &finding : checkProfilesFile(path)) {
+                out << formatFinding(finding) << Qt::endl;
+                ++errors;
+            }
+            continue;
+        }
         const std::optional<std::vector<LibraryFile>> set = readCheckPath(path, err);
         if (!set) {
             status = Failure;
@@ -189,6 +196,8 @@ int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
         }
         Findings findings = checkTemplateSet(*set);
         for (const Finding &finding : checkTargetsFile(path))
+            findings.push_back(finding);
+        for (const Finding &finding : checkHeadingsFile(path))
             findings.push_back(finding);
         for (const Finding &finding : findings) {
             out << formatFinding(finding) << Qt::endl;

@@ -16,8 +16,9 @@ Commands:
   encode SOURCE.txt TARGET.lib   plain UTF-8 text to a stored (scrambled) library;
                                  nothing is written when check finds an error in it
   decode SOURCE.lib TARGET.txt   a stored library back to plain UTF-8 text
-  check PATH...                  checks sources (.txt), libraries (.lib) and whole
-                                 template-set folders; prints file:line: message.
+  check PATH...                  checks sources (.txt), libraries (.lib), whole
+                                 template-set folders and journal profiles files
+                                 (profiles.cfg); prints file:line: message.
                                  Errors change what the program reads and fail the
                                  check; warnings are about the way of writing only
   list SOURCE.txt TARGET.lst     writes list.lst from pairs of lines: a set's folder
