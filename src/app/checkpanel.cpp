@@ -22,7 +22,9 @@ bool hasCjkText(QStringView text)
 
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
-constexpr int FindingRole = Qt::UserRole + 2; ///< the finding's index in the report, -1 for a note
+constexpr int FindingRole = Qt::UserRole + 2;       ///< the finding's index in the report, -1 for a note
+constexpr int OtherPositionRole = Qt::UserRole + 3; ///< a second place, in the other language; -1 for none
+constexpr int OtherLengthRole = Qt::UserRole + 4;
 // A pasted text can bring a hundred thousand findings of one kind; the list shows the
 // first of them and counts the rest, so that it costs little however long the text is.
 constexpr int MaxShownOfAKind = 200;
@@ -111,6 +113,9 @@ void CheckPanel::showFindings()
         item->setData(LengthRole, length);
         item->setToolTip(toolTip);
         item->setData(FindingRole, finding);
+        const CheckFinding *named = finding >= 0 ? &report().findings[finding] : nullptr;
+        item->setData(OtherPositionRole, named ? named->otherPosition : -1);
+        item->setData(OtherLengthRole, named ? named->otherLength : 0);
     };
     QMap<std::pair<int, FindingKind>, int> ofAKind;
     const QList<CheckFinding> &findings = report().findings;
@@ -195,12 +200,20 @@ QString CheckPanel::countsText() const
 
 void CheckPanel::selectFinding(QListWidgetItem *item)
 {
-    const int position = item->data(PositionRole).toInt();
+    int position = item->data(PositionRole).toInt();
+    int length = item->data(LengthRole).toInt();
     if (position < 0)
         return;
+    // A finding that names two places selects the other one when its first is selected.
+    const QTextCursor selected = m_editor->textCursor();
+    if (item->data(OtherPositionRole).toInt() >= 0 && selected.selectionStart() == position
+        && selected.selectionEnd() == position + length) {
+        position = item->data(OtherPositionRole).toInt();
+        length = item->data(OtherLengthRole).toInt();
+    }
     QTextCursor cursor(m_editor->document());
     cursor.setPosition(std::min(position, m_editor->document()->characterCount() - 1));
-    cursor.setPosition(std::min(position + item->data(LengthRole).toInt(), m_editor->document()->characterCount() - 1),
+    cursor.setPosition(std::min(position + length, m_editor->document()->characterCount() - 1),
                        QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
     m_editor->ensureCursorVisible();

@@ -2,6 +2,7 @@
 #include "check/abstractchecker.h"
 
 #include "check/answercheck.h"
+#include "check/parallel.h"
 #include "check/tidy.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
     m_lines = lines;
     m_report = checkAbstract(lines, targetsOf(s.templatePath));
     m_report.findings += m_answers;
+    m_report.findings += checkParallel(lines, rewrites > 0 ? &s : nullptr);
     m_ignoredCount = 0;
     if (!m_ignored.isEmpty() || !m_ignoredKinds.isEmpty()) {
         const auto kept = std::remove_if(m_report.findings.begin(), m_report.findings.end(),

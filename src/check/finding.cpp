@@ -28,6 +28,8 @@ QString kindName(FindingKind kind)
         return QStringLiteral("preposition");
     case FindingKind::Style:
         return QStringLiteral("style");
+    case FindingKind::Parallel:
+        return QStringLiteral("parallel");
     }
     return {};
 }

@@ -19,7 +19,8 @@ enum class FindingKind {
     Article,
     Repeat,
     Preposition, ///< a preposition's form before a sound, Russian о/об
-    Style ///< a departure from the language's style sheet, a suggestion
+    Style,       ///< a departure from the language's style sheet, a suggestion
+    Parallel     ///< the two languages of the abstract disagree
 };
 
 /// The name of a kind, one English word ("spacing").
@@ -45,6 +46,8 @@ struct CheckFinding
     int length = 0;
     int question = 0;        ///< the question of a finding from the answers, else 0
     QList<TextChange> fixes; ///< what tidy changes; empty for a suggestion
+    int otherPosition = -1;  ///< a second place that the finding names (in the other language), -1 for none
+    int otherLength = 0;
 
     bool hasPlace() const { return position >= 0; }
 };
