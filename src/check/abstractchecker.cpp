@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/abstractchecker.h"
 
+#include "check/abbreviations.h"
 #include "check/answercheck.h"
 #include "check/parallel.h"
 #include "check/tidy.h"
@@ -17,6 +18,8 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
     m_report = checkAbstract(lines, targetsOf(s.templatePath));
     m_report.findings += m_answers;
     m_report.findings += checkParallel(lines, rewrites > 0 ? &s : nullptr);
+    m_report.findings += checkAbbreviations(lines);
+    m_report.findings += checkCitations(lines);
     m_ignoredCount = 0;
     if (!m_ignored.isEmpty() || !m_ignoredKinds.isEmpty()) {
         const auto kept = std::remove_if(m_report.findings.begin(), m_report.findings.end(),

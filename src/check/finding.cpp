@@ -30,6 +30,10 @@ QString kindName(FindingKind kind)
         return QStringLiteral("style");
     case FindingKind::Parallel:
         return QStringLiteral("parallel");
+    case FindingKind::Abbreviation:
+        return QStringLiteral("abbreviation");
+    case FindingKind::Citation:
+        return QStringLiteral("citation");
     }
     return {};
 }

@@ -18,9 +18,11 @@ enum class FindingKind {
     Contraction,
     Article,
     Repeat,
-    Preposition, ///< a preposition's form before a sound, Russian о/об
-    Style,       ///< a departure from the language's style sheet, a suggestion
-    Parallel     ///< the two languages of the abstract disagree
+    Preposition,  ///< a preposition's form before a sound, Russian о/об
+    Style,        ///< a departure from the language's style sheet, a suggestion
+    Parallel,     ///< the two languages of the abstract disagree
+    Abbreviation, ///< an abbreviation used before its definition, or defined and not used
+    Citation,     ///< a reference mark, which an abstract cannot resolve
 };
 
 /// The name of a kind, one English word ("spacing").
