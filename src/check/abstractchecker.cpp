@@ -10,12 +10,17 @@
 
 const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int rewrites, const WorkingState &s)
 {
+    const Targets &targets = targetsOf(s.templatePath);
     if (rewrites != m_rewrites) {
         m_answers = rewrites > 0 ? answerFindings(s) : QList<CheckFinding>{};
+        if (rewrites > 0)
+            for (const Guideline &guideline : m_guidelines)
+                if (guideline.name == m_pickedGuideline || guidelineApplies(guideline, s))
+                    m_answers += guidelineFindings(guideline, s);
         m_rewrites = rewrites;
     }
     m_lines = lines;
-    m_report = checkAbstract(lines, targetsOf(s.templatePath));
+    m_report = checkAbstract(lines, targets);
     m_report.findings += m_answers;
     m_report.findings += checkParallel(lines, rewrites > 0 ? &s : nullptr);
     m_report.findings += checkAbbreviations(lines);
@@ -29,6 +34,14 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
     }
     orderByLanguage(m_report.findings, m_report.lengths);
     return m_report;
+}
+
+void AbstractChecker::pickGuideline(const QString &name)
+{
+    if (name == m_pickedGuideline)
+        return;
+    m_pickedGuideline = name;
+    m_rewrites = -1; // the findings from the answers are due again
 }
 
 void AbstractChecker::ignore(const CheckFinding &finding)
@@ -88,6 +101,8 @@ const Targets &AbstractChecker::targetsOf(const std::string &templatePath)
         m_targetsNotes.clear();
         for (const TargetsError &error : reading.errors)
             m_targetsNotes += targetsErrorText(error);
+        m_guidelines = readGuidelinesOfSet(QString::fromLocal8Bit(templatePath), &m_targetsNotes);
+        m_rewrites = -1;
     }
     return m_targets;
 }

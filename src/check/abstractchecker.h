@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/abstractcheck.h"
+#include "check/guideline.h"
 #include "data/state.h"
 
 #include <QSet>
@@ -42,6 +43,13 @@ public:
     /// How many findings the last check left out as ignored.
     int ignoredCount() const { return m_ignoredCount; }
 
+    /// The reporting guidelines that the chosen set ships, as of the last check.
+    const QList<Guideline> &guidelines() const { return m_guidelines; }
+    /// Checks the answers against the set's guideline named `name` too, besides those that
+    /// apply of themselves; an empty name picks none. Takes effect on the next check.
+    void pickGuideline(const QString &name);
+    const QString &pickedGuideline() const { return m_pickedGuideline; }
+
 private:
     const Targets &targetsOf(const std::string &templatePath);
     QString ignoreKey(const CheckFinding &finding) const;
@@ -57,4 +65,6 @@ private:
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;
     QStringList m_targetsNotes;
+    QList<Guideline> m_guidelines;
+    QString m_pickedGuideline;
 };

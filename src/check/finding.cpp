@@ -34,6 +34,8 @@ QString kindName(FindingKind kind)
         return QStringLiteral("abbreviation");
     case FindingKind::Citation:
         return QStringLiteral("citation");
+    case FindingKind::Guideline:
+        return QStringLiteral("guideline");
     }
     return {};
 }

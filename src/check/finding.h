@@ -23,6 +23,7 @@ enum class FindingKind {
     Parallel,     ///< the two languages of the abstract disagree
     Abbreviation, ///< an abbreviation used before its definition, or defined and not used
     Citation,     ///< a reference mark, which an abstract cannot resolve
+    Guideline,    ///< an item of the reporting guideline that the answers do not report
 };
 
 /// The name of a kind, one English word ("spacing").
