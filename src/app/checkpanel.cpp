@@ -6,6 +6,7 @@
 #include "spelling/spellchecker.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
@@ -42,6 +43,7 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     , m_editor(editor)
     , m_list(new QListWidget)
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
+    , m_guidelineBox(new QComboBox)
     , m_recheckTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("checkPanel"));
@@ -54,6 +56,17 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     m_tidyButton->setObjectName(QStringLiteral("tidyButton"));
     m_tidyButton->setToolTip(QString::fromUtf8(
         "只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
+    // The reporting guideline to check the answers against, besides those that apply of
+    // themselves (the set's default, or one that the answers' design names).
+    m_guidelineBox->setObjectName(QStringLiteral("guidelineBox"));
+    m_guidelineBox->setAccessibleName(QString::fromUtf8("报告规范(Reporting guideline)"));
+    m_guidelineBox->setToolTip(
+        QString::fromUtf8("按报告规范检查答案 (Check the answers against a reporting guideline)"));
+    connect(m_guidelineBox, &QComboBox::activated, this, [this] {
+        m_checker.pickGuideline(m_guidelineBox->currentData().toString());
+        recheck();
+    });
+    layout->addWidget(m_guidelineBox);
     layout->addWidget(m_list);
     layout->addWidget(m_tidyButton, 0, Qt::AlignRight);
     setWidget(contents);
@@ -91,6 +104,7 @@ void CheckPanel::recheck()
     m_recheckTimer->stop();
     m_stale = false;
     checkDocument(m_checker, *m_editor->document());
+    showGuidelines();
     showFindings();
     m_tidyButton->setEnabled(canTidy());
     emit checked();
@@ -138,6 +152,25 @@ void CheckPanel::showFindings()
     while (m_list->count() > row)
         delete m_list->takeItem(m_list->count() - 1);
     m_list->verticalScrollBar()->setValue(scrolled);
+}
+
+void CheckPanel::showGuidelines()
+{
+    QStringList names;
+    for (const Guideline &guideline : m_checker.guidelines())
+        names += guideline.name;
+    QStringList shown;
+    for (int i = 1; i < m_guidelineBox->count(); ++i)
+        shown += m_guidelineBox->itemData(i).toString();
+    if (m_guidelineBox->count() > 0 && shown == names)
+        return;
+    m_guidelineBox->clear();
+    m_guidelineBox->addItem(QString::fromUtf8("报告规范：自动(Guideline: as the answers call for)"), QString());
+    for (const Guideline &guideline : m_checker.guidelines())
+        m_guidelineBox->addItem(QStringLiteral("%1 (%2)").arg(guideline.name).arg(guideline.year), guideline.name);
+    const int picked = m_guidelineBox->findData(m_checker.pickedGuideline());
+    m_guidelineBox->setCurrentIndex(std::max(picked, 0));
+    m_guidelineBox->setVisible(!names.isEmpty());
 }
 
 bool CheckPanel::canTidy() const

@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 
+class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -63,10 +64,13 @@ private:
     /// ignored ones again.
     void showFindingMenu(const QPoint &at);
     void showFindings();
+    /// Offers the reporting guidelines of the chosen set, keeping the one picked.
+    void showGuidelines();
 
     RichLineEditor *m_editor;
     QListWidget *m_list;
     QPushButton *m_tidyButton;
+    QComboBox *m_guidelineBox;
     AbstractChecker m_checker;
     QTimer *m_recheckTimer;
     bool m_stale = false; ///< the text has changed since the last check

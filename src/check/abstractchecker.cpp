@@ -12,6 +12,10 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
 {
     const Targets &targets = targetsOf(s.templatePath);
     if (rewrites != m_rewrites) {
+        // Read again with each rewrite, so that an edited guideline file counts at once.
+        QStringList guidelineNotes;
+        m_guidelines = readGuidelinesOfSet(QString::fromLocal8Bit(s.templatePath), &guidelineNotes);
+        m_targetsNotes = m_targetsErrors + guidelineNotes;
         m_answers = rewrites > 0 ? answerFindings(s) : QList<CheckFinding>{};
         if (rewrites > 0)
             for (const Guideline &guideline : m_guidelines)
@@ -98,11 +102,11 @@ const Targets &AbstractChecker::targetsOf(const std::string &templatePath)
         m_targetsPath = templatePath;
         const TargetsReading reading = readTargetsOfSet(QString::fromLocal8Bit(templatePath));
         m_targets = reading.targets;
-        m_targetsNotes.clear();
+        m_targetsErrors.clear();
         for (const TargetsError &error : reading.errors)
-            m_targetsNotes += targetsErrorText(error);
-        m_guidelines = readGuidelinesOfSet(QString::fromLocal8Bit(templatePath), &m_targetsNotes);
-        m_rewrites = -1;
+            m_targetsErrors += targetsErrorText(error);
+        m_targetsNotes = m_targetsErrors;
+        m_rewrites = -1; // the set's guidelines are read again
     }
     return m_targets;
 }

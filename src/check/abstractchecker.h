@@ -29,8 +29,8 @@ public:
     /// always right), from the last place in the text to the first.
     QList<TextChange> fixes() const;
 
-    /// The lines of the set's targets file that could not be read, as the library tool
-    /// words them ("targets.cfg:3: ..."); empty before the first check.
+    /// The lines of the set's targets and guideline files that could not be read, as the
+    /// library tool words them ("targets.cfg:3: ..."); empty before the first check.
     const QStringList &targetsNotes() const { return m_targetsNotes; }
 
     /// Leaves `finding` of the last report out of the checks to come, until the text around
@@ -64,7 +64,8 @@ private:
     int m_rewrites = -1;
     std::optional<std::string> m_targetsPath; ///< the set whose targets were read, none before the first
     Targets m_targets;
-    QStringList m_targetsNotes;
+    QStringList m_targetsErrors;
+    QStringList m_targetsNotes; ///< the targets' errors and the guidelines'
     QList<Guideline> m_guidelines;
     QString m_pickedGuideline;
 };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A Chinese and English abstract written through the wizard, a number changed in the
-// English sentence: the check panel names both places and selects them in turn.
+// English sentence: the check panel names both places and selects them in turn. A set's
+// reporting guideline picked in the panel lists the items the answers leave out.
 #include "commands/commandsfixture.h"
 
 #include "app/checkpanel.h"
 #include "app/mainform.h"
 #include "platform/widgets/richlineeditor.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -59,6 +61,27 @@ TEST_F(ParallelCheck, AChangedNumberIsSelectedInBothLanguagesInTurn)
     EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("83.5%"));
     EXPECT_TRUE(panel->report().findings.size() > 0);
     EXPECT_FALSE(panel->canTidy()) << "a difference between the languages is never tidied";
+}
+
+TEST_F(ParallelCheck, APickedGuidelineListsTheItemsNotReported)
+{
+    writeFile(QStringLiteral("set/test.guideline"), "guideline Test Guideline\nyear 2024\n"
+                                                    "item 1 | subject | the subject | 1:2\n"
+                                                    "item 2 | finding | what was found | 2\n");
+    CheckPanel *panel = MainForm->checkPanel();
+    writeAbstract({{QStringLiteral("a parser")}, {QStringLiteral("it works")}, {QStringLiteral("a; b; c")}});
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->checkPending(); }));
+    EXPECT_EQ(findingItem(QStringLiteral("guideline")), nullptr) << "none applies of itself";
+
+    auto *box = panel->findChild<QComboBox *>(QStringLiteral("guidelineBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 2);
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_NE(findingItem(QStringLiteral("English \u00B7 guideline: Test Guideline, item 1, subject: the subject: "
+                                         "not reported")),
+              nullptr);
+    EXPECT_EQ(findingItem(QStringLiteral("item 2")), nullptr) << "question 2 reports it";
 }
 
 } // namespace
