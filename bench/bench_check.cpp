@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check of the abstract after one typed character: a sixteen-question abstract in
-// French and Chinese, checked by the panel (list and status bar included) and by the check
-// alone.
+// French and Chinese, with figures to compare between the two and a reporting guideline of
+// twelve items, checked by the panel (list and status bar included) and by the check alone.
 #include "app/abstractlines.h"
 #include "app/checkpanel.h"
 #include "data/languagetable.h"
@@ -10,9 +10,12 @@
 #include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
@@ -30,11 +33,25 @@ aTemplate library(const std::string &pattern)
     return t;
 }
 
+// A set folder with a default guideline of twelve items, one for each of questions 1 to 12.
+const QTemporaryDir &guidelineSet()
+{
+    static const QTemporaryDir set;
+    QFile file(QDir(set.path()).filePath(QStringLiteral("bench.guideline")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("guideline Bench\nyear 2024\ndefault\n");
+        for (int item = 1; item <= 12; ++item)
+            file.write(QStringLiteral("item %1 | topic | text | %1:1,2\n").arg(item).toUtf8());
+    }
+    return set;
+}
+
 // A whole two-language abstract, written the way the wizard writes it, with findings of
 // several kinds in every sentence.
 void writeAbstract(RichLineEditor &editor)
 {
     state = {};
+    state.templatePath = (guidelineSet().path() + u'/').toStdString();
     state.bilingual = true;
     state.priLang = Language::French;
     state.secLang = Language::Chinese;
@@ -42,13 +59,16 @@ void writeAbstract(RichLineEditor &editor)
     state.secTemplate = library("\xCE\xAA\xC1\xCB ...");
     const std::string chinese
         = CodePage::fromUnicode(GB2312_CHARSET,
-                                QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。"))
+                                QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。"
+                                                  "共2347例，有效率83.5%（95%CI：1.21～2.17，P＜0.05）。"))
               .bytes;
     for (int q = 1; q <= MaxQuestions; ++q) {
         state.records[q].blanks[1] = "expliquer";
         state.records[q].blanks[2] = "proposons une m\xE9thode";
         state.priSentence[q]
-            = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
+            = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple. "
+              "Sur 2\xA0"
+              "347 cas, 83,5\xA0% (IC \xE0 95\xA0% : 1,21 \xE0 2,18 ; p < 0,05).";
         state.secSentence[q] = chinese;
     }
     state.priKeywords = "analyse, grammaire, m\xE9thode";

@@ -16,7 +16,17 @@ constexpr int MostHeadingCharacters = 8;
 
 bool isSentenceEnd(QChar ch)
 {
-    return QStringView(u".!?\u3002\uFF01\uFF1F").contains(ch);
+    switch (ch.unicode()) {
+    case u'.':
+    case u'!':
+    case u'?':
+    case u'\u3002':
+    case u'\uFF01':
+    case u'\uFF1F':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isCjkLetter(QChar ch)
@@ -117,17 +127,20 @@ struct Numbers
 Numbers numbersOfUnit(const Unit &unit, int language)
 {
     Numbers n;
-    for (bool words : {false, true})
-        for (const Segment &segment : unit.segments)
-            for (const TextNumber &number : numbersIn(segment.text, language)) {
-                if (!isCompared(number.kind) || (number.kind == NumberKind::Word) != words)
-                    continue;
-                n.numbers += number;
-                n.places += Place{segment.position + int(number.position), int(number.length),
-                                  segment.text.mid(number.position, number.length).toString()};
-                if (!words)
-                    ++n.digits;
-            }
+    QList<TextNumber> words;
+    QList<Place> wordPlaces;
+    for (const Segment &segment : unit.segments)
+        for (const TextNumber &number : numbersIn(segment.text, language)) {
+            if (!isCompared(number.kind))
+                continue;
+            const bool word = number.kind == NumberKind::Word;
+            (word ? words : n.numbers) += number;
+            (word ? wordPlaces : n.places) += Place{segment.position + int(number.position), int(number.length),
+                                                    segment.text.mid(number.position, number.length).toString()};
+        }
+    n.digits = n.numbers.size();
+    n.numbers += words;
+    n.places += wordPlaces;
     n.matched.fill(false, n.numbers.size());
     return n;
 }

@@ -187,40 +187,45 @@ bool isYearMarked(QStringView text, qsizetype start, qsizetype end)
     return cues.contains(wordBefore(text, start));
 }
 
+bool startsWithSuffix(QStringView rest, qsizetype from, const QStringList &suffixes)
+{
+    for (const QString &suffix : suffixes)
+        if (rest.mid(from).startsWith(suffix, Qt::CaseInsensitive) && !isNameLetter(at(rest, from + suffix.size())))
+            return true;
+    return false;
+}
+
 // What follows a number that makes it an ordinal in `language`.
 bool isOrdinalSuffix(QStringView text, qsizetype end, int language, const ReadNumber &read)
 {
+    static const QStringList english{QStringLiteral("st"), QStringLiteral("nd"), QStringLiteral("rd"),
+                                     QStringLiteral("th")};
+    static const QStringList french{QStringLiteral("er"),  QStringLiteral("re"),  QStringLiteral("e"),
+                                    QStringLiteral("ème"), QStringLiteral("eme"), QStringLiteral("es"),
+                                    QStringLiteral("ers"), QStringLiteral("res")};
+    static const QStringList russian{
+        QStringLiteral("й"),  QStringLiteral("я"),  QStringLiteral("е"),  QStringLiteral("го"), QStringLiteral("му"),
+        QStringLiteral("м"),  QStringLiteral("х"),  QStringLiteral("ми"), QStringLiteral("ой"), QStringLiteral("ый"),
+        QStringLiteral("ий"), QStringLiteral("ая"), QStringLiteral("ое"), QStringLiteral("ые")};
+    static const QStringList spanish{QStringLiteral("er")};
     const QStringView rest = text.mid(end);
-    const auto suffixOf = [&](const QStringList &suffixes, qsizetype from) {
-        for (const QString &suffix : suffixes)
-            if (rest.mid(from).startsWith(suffix, Qt::CaseInsensitive) && !isNameLetter(at(rest, from + suffix.size())))
-                return true;
-        return false;
-    };
     if (rest.startsWith(u"\u756A\u76EE")) // 番目
         return true;
     switch (language) {
     case Language::English:
-        return suffixOf({QStringLiteral("st"), QStringLiteral("nd"), QStringLiteral("rd"), QStringLiteral("th")}, 0);
+        return startsWithSuffix(rest, 0, english);
     case Language::French:
-        return suffixOf({QStringLiteral("er"), QStringLiteral("re"), QStringLiteral("e"), QStringLiteral("ème"),
-                         QStringLiteral("eme"), QStringLiteral("es"), QStringLiteral("ers"), QStringLiteral("res")},
-                        0);
+        return startsWithSuffix(rest, 0, french);
     case Language::German:
         // "am 3. Tag": a whole number, a full stop, then a word.
         return !read.fraction && !read.grouped && read.integerDigits <= 3 && rest.startsWith(u'.')
                && isSpacing(at(rest, 1)) && at(rest, 2).isLetter();
     case Language::Russian:
-        return rest.startsWith(u'-')
-               && suffixOf({QStringLiteral("й"), QStringLiteral("я"), QStringLiteral("е"), QStringLiteral("го"),
-                            QStringLiteral("му"), QStringLiteral("м"), QStringLiteral("х"), QStringLiteral("ми"),
-                            QStringLiteral("ой"), QStringLiteral("ый"), QStringLiteral("ий"), QStringLiteral("ая"),
-                            QStringLiteral("ое"), QStringLiteral("ые")},
-                           1);
+        return rest.startsWith(u'-') && startsWithSuffix(rest, 1, russian);
     case Language::Spanish: {
         const qsizetype from = rest.startsWith(u'.') ? 1 : 0;
         return at(rest, from) == u'\u00BA' || at(rest, from) == u'\u00AA'
-               || (from == 1 && suffixOf({QStringLiteral("er")}, 1));
+               || (from == 1 && startsWithSuffix(rest, 1, spanish));
     }
     default:
         return false;
@@ -283,7 +288,10 @@ void addNumberWords(QStringView text, QList<TextNumber> &numbers)
         if (isNameLetter(text[i])) {
             while (end < text.size() && isNameLetter(text[end]))
                 ++end;
-            const auto word = numberWords().constFind(text.mid(i, end - i).toString().toLower());
+            constexpr qsizetype LongestNumberWord = 12;
+            const auto word = end - i > LongestNumberWord
+                                  ? numberWords().cend()
+                                  : numberWords().constFind(text.mid(i, end - i).toString().toLower());
             if (word != numberWords().cend())
                 numbers += TextNumber{NumberKind::Word, double(*word), 0, {}, i, end - i};
         } else if (hanDigit(text[i]) >= 0 || text[i] == u'\u5341') {
@@ -317,7 +325,7 @@ bool isRangeSign(QStringView between)
         QStringLiteral("\u0434\u043E"),
         QStringLiteral("al"),
     };
-    return signs.contains(between.trimmed().toString());
+    return between.size() <= 4 && signs.contains(between.trimmed());
 }
 
 bool isYearLike(const ReadNumber &read)
