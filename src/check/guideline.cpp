@@ -175,6 +175,8 @@ GuidelineReading readGuideline(QByteArrayView bytes)
 QList<Guideline> readGuidelinesOfSet(const QString &folder, QStringList *errors)
 {
     QList<Guideline> guidelines;
+    if (folder.isEmpty()) // no set chosen: never the current folder
+        return guidelines;
     const QStringList names
         = QDir(folder).entryList({u'*' + QString::fromLatin1(GuidelineSuffix)}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
