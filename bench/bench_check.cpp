@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check of the abstract after one typed character: a sixteen-question abstract in
-// French and Chinese, checked by the panel (list and status bar included) and by the check
-// alone, against the set's targets and against a journal's profile with limits per heading;
-// and Grammalecte's answer for a French paragraph.
+// French and Chinese, with figures to compare between the two and a reporting guideline of
+// twelve items, checked by the panel (list and status bar included) and by the check alone,
+// against the set's targets and against a journal's profile with limits per heading; and
+// Grammalecte's answer for a French paragraph.
 #include "app/abstractlines.h"
 #include "app/checkpanel.h"
 #include "app/profilelist.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/richlineeditor.h"
 #include "wizard/article.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -36,11 +38,25 @@ aTemplate library(const std::string &pattern)
     return t;
 }
 
+// A set folder with a default guideline of twelve items, one for each of questions 1 to 12.
+const QTemporaryDir &guidelineSet()
+{
+    static const QTemporaryDir set;
+    QFile file(QDir(set.path()).filePath(QStringLiteral("bench.guideline")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("guideline Bench\nyear 2024\ndefault\n");
+        for (int item = 1; item <= 12; ++item)
+            file.write(QStringLiteral("item %1 | topic | text | %1:1,2\n").arg(item).toUtf8());
+    }
+    return set;
+}
+
 // A whole two-language abstract, written the way the wizard writes it, with findings of
 // several kinds in every sentence.
 void writeAbstract(RichLineEditor &editor, bool structured = false)
 {
     state = {};
+    state.templatePath = (guidelineSet().path() + u'/').toStdString();
     state.bilingual = true;
     state.priLang = Language::French;
     state.secLang = Language::Chinese;
@@ -48,13 +64,16 @@ void writeAbstract(RichLineEditor &editor, bool structured = false)
     state.secTemplate = library("\xCE\xAA\xC1\xCB ...");
     const std::string chinese
         = CodePage::fromUnicode(GB2312_CHARSET,
-                                QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。"))
+                                QString::fromUtf8("本文提出了一种快速的 Python 句法分析新方法,它简单而有效。"
+                                                  "共2347例，有效率83.5%（95%CI：1.21～2.17，P＜0.05）。"))
               .bytes;
     for (int q = 1; q <= MaxQuestions; ++q) {
         state.records[q].blanks[1] = "expliquer";
         state.records[q].blanks[2] = "proposons une m\xE9thode";
         state.priSentence[q]
-            = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple.";
+            = "Afin de expliquer le effet, nous proposons une m\xE9thode rapide de le mod\xE8le : simple. "
+              "Sur 2\xA0"
+              "347 cas, 83,5\xA0% (IC \xE0 95\xA0% : 1,21 \xE0 2,18 ; p < 0,05).";
         state.secSentence[q] = chinese;
         if (structured && q % 4 == 1) // a heading every fourth question, as a structured set has
             state.priSentence[q] = "R\xE9sultats : " + state.priSentence[q];

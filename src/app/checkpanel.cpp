@@ -9,6 +9,7 @@
 #include "spelling/spellchecker.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
@@ -25,7 +26,9 @@ bool hasCjkText(QStringView text)
 
 constexpr int PositionRole = Qt::UserRole;
 constexpr int LengthRole = Qt::UserRole + 1;
-constexpr int FindingRole = Qt::UserRole + 2; ///< the finding's index in the report, -1 for a note
+constexpr int FindingRole = Qt::UserRole + 2;       ///< the finding's index in the report, -1 for a note
+constexpr int OtherPositionRole = Qt::UserRole + 3; ///< a second place, in the other language; -1 for none
+constexpr int OtherLengthRole = Qt::UserRole + 4;
 // A pasted text can bring a hundred thousand findings of one kind; the list shows the
 // first of them and counts the rest, so that it costs little however long the text is.
 constexpr int MaxShownOfAKind = 200;
@@ -47,6 +50,7 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     , m_list(new QListWidget)
     , m_profiles(new ProfileList(QString::fromLocal8Bit(state.startDir)))
     , m_tidyButton(new QPushButton(QString::fromUtf8("整理(&Tidy)")))
+    , m_guidelineBox(new QComboBox)
     , m_recheckTimer(new QTimer(this))
     , m_grammar(new FrenchGrammar(this))
     , m_grammarPause(new QTimer(this))
@@ -62,6 +66,17 @@ CheckPanel::CheckPanel(RichLineEditor *editor, QWidget *parent)
     m_tidyButton->setToolTip(QString::fromUtf8(
         "只改总是正确的地方：法语省音、西班牙语 al/del、空格 (Applies only the fixes that are always right)"));
     layout->addWidget(m_profiles);
+    // The reporting guideline to check the answers against, besides those that apply of
+    // themselves (the set's default, or one that the answers' design names).
+    m_guidelineBox->setObjectName(QStringLiteral("guidelineBox"));
+    m_guidelineBox->setAccessibleName(QString::fromUtf8("报告规范(Reporting guideline)"));
+    m_guidelineBox->setToolTip(
+        QString::fromUtf8("按报告规范检查答案 (Check the answers against a reporting guideline)"));
+    connect(m_guidelineBox, &QComboBox::activated, this, [this] {
+        m_checker.pickGuideline(m_guidelineBox->currentData().toString());
+        recheck();
+    });
+    layout->addWidget(m_guidelineBox);
     layout->addWidget(m_list);
     layout->addWidget(m_tidyButton, 0, Qt::AlignRight);
     setWidget(contents);
@@ -108,6 +123,7 @@ void CheckPanel::recheck()
     m_stale = false;
     checkDocument(m_checker, *m_editor->document());
     m_grammarPause->start();
+    showGuidelines();
     showFindings();
     m_tidyButton->setEnabled(canTidy());
     emit checked();
@@ -139,6 +155,9 @@ void CheckPanel::showFindings()
         item->setData(LengthRole, length);
         item->setToolTip(toolTip);
         item->setData(FindingRole, finding);
+        const CheckFinding *named = finding >= 0 ? &report().findings[finding] : nullptr;
+        item->setData(OtherPositionRole, named ? named->otherPosition : -1);
+        item->setData(OtherLengthRole, named ? named->otherLength : 0);
     };
     QMap<std::pair<int, FindingKind>, int> ofAKind;
     const QList<CheckFinding> &findings = report().findings;
@@ -163,6 +182,25 @@ void CheckPanel::showFindings()
     while (m_list->count() > row)
         delete m_list->takeItem(m_list->count() - 1);
     m_list->verticalScrollBar()->setValue(scrolled);
+}
+
+void CheckPanel::showGuidelines()
+{
+    QStringList names;
+    for (const Guideline &guideline : m_checker.guidelines())
+        names += guideline.name;
+    QStringList shown;
+    for (int i = 1; i < m_guidelineBox->count(); ++i)
+        shown += m_guidelineBox->itemData(i).toString();
+    if (m_guidelineBox->count() > 0 && shown == names)
+        return;
+    m_guidelineBox->clear();
+    m_guidelineBox->addItem(QString::fromUtf8("报告规范：自动(Guideline: as the answers call for)"), QString());
+    for (const Guideline &guideline : m_checker.guidelines())
+        m_guidelineBox->addItem(QStringLiteral("%1 (%2)").arg(guideline.name).arg(guideline.year), guideline.name);
+    const int picked = m_guidelineBox->findData(m_checker.pickedGuideline());
+    m_guidelineBox->setCurrentIndex(std::max(picked, 0));
+    m_guidelineBox->setVisible(!names.isEmpty());
 }
 
 bool CheckPanel::canTidy() const
@@ -227,16 +265,24 @@ QString CheckPanel::countsText() const
 
 void CheckPanel::selectFinding(QListWidgetItem *item)
 {
-    const int position = item->data(PositionRole).toInt();
+    int position = item->data(PositionRole).toInt();
+    int length = item->data(LengthRole).toInt();
     if (position < 0) {
         const int finding = item->data(FindingRole).toInt();
         if (finding >= 0 && finding < report().findings.size() && report().findings[finding].question > 0)
             emit questionClicked(report().findings[finding].question, report().findings[finding].language);
         return;
     }
+    // A finding that names two places selects the other one when its first is selected.
+    const QTextCursor selected = m_editor->textCursor();
+    if (item->data(OtherPositionRole).toInt() >= 0 && selected.selectionStart() == position
+        && selected.selectionEnd() == position + length) {
+        position = item->data(OtherPositionRole).toInt();
+        length = item->data(OtherLengthRole).toInt();
+    }
     QTextCursor cursor(m_editor->document());
     cursor.setPosition(std::min(position, m_editor->document()->characterCount() - 1));
-    cursor.setPosition(std::min(position + item->data(LengthRole).toInt(), m_editor->document()->characterCount() - 1),
+    cursor.setPosition(std::min(position + length, m_editor->document()->characterCount() - 1),
                        QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
     m_editor->ensureCursorVisible();

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 
 class FrenchGrammar;
+class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -75,11 +76,14 @@ private:
     void showFindingMenu(const QPoint &at);
     void showFindings();
     void followProfile();
+    /// Offers the reporting guidelines of the chosen set, keeping the one picked.
+    void showGuidelines();
 
     RichLineEditor *m_editor;
     QListWidget *m_list;
     ProfileList *m_profiles;
     QPushButton *m_tidyButton;
+    QComboBox *m_guidelineBox;
     AbstractChecker m_checker;
     QTimer *m_recheckTimer;
     FrenchGrammar *m_grammar;

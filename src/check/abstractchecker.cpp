@@ -1,21 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/abstractchecker.h"
 
+#include "check/abbreviations.h"
 #include "check/answercheck.h"
+#include "check/parallel.h"
 #include "check/tidy.h"
 
 #include <algorithm>
 
 const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int rewrites, const WorkingState &s)
 {
+    readSetTargets(s.templatePath);
     if (rewrites != m_rewrites) {
+        // Read again with each rewrite, so that an edited guideline file counts at once.
+        QStringList guidelineNotes;
+        m_guidelines = readGuidelinesOfSet(QString::fromLocal8Bit(s.templatePath), &guidelineNotes);
+        m_targetsNotes = m_targetsErrors + guidelineNotes;
         m_answers = rewrites > 0 ? answerFindings(s) : QList<CheckFinding>{};
+        if (rewrites > 0)
+            for (const Guideline &guideline : m_guidelines)
+                if (guideline.name == m_pickedGuideline || guidelineApplies(guideline, s))
+                    m_answers += guidelineFindings(guideline, s);
         m_rewrites = rewrites;
     }
     m_lines = lines;
-    readSetTargets(s.templatePath);
     m_report = checkAbstract(lines, m_profile);
     m_report.findings += m_answers;
+    m_report.findings += checkParallel(lines, rewrites > 0 ? &s : nullptr);
+    m_report.findings += checkAbbreviations(lines);
+    m_report.findings += checkCitations(lines);
     if (m_grammar)
         m_report.findings += m_grammar->findings(lines);
     m_ignoredCount = 0;
@@ -27,6 +40,14 @@ const CheckReport &AbstractChecker::check(const QList<AbstractLine> &lines, int 
     }
     orderByLanguage(m_report.findings, m_report.lengths);
     return m_report;
+}
+
+void AbstractChecker::pickGuideline(const QString &name)
+{
+    if (name == m_pickedGuideline)
+        return;
+    m_pickedGuideline = name;
+    m_rewrites = -1; // the findings from the answers are due again
 }
 
 void AbstractChecker::ignore(const CheckFinding &finding)
@@ -84,9 +105,11 @@ void AbstractChecker::readSetTargets(const std::string &templatePath)
     m_targetsPath = templatePath;
     const ProfilesReading reading = readSetProfile(QString::fromLocal8Bit(templatePath));
     m_setProfile = reading.unnamed;
-    m_targetsNotes.clear();
+    m_targetsErrors.clear();
     for (const TargetsError &error : reading.errors)
-        m_targetsNotes += targetsErrorText(error);
+        m_targetsErrors += targetsErrorText(error);
+    m_targetsNotes = m_targetsErrors;
+    m_rewrites = -1; // the set's guidelines are read again
     applyProfile();
 }
 

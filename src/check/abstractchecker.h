@@ -3,6 +3,7 @@
 
 #include "check/abstractcheck.h"
 #include "check/frenchgrammar.h"
+#include "check/guideline.h"
 #include "data/state.h"
 
 #include <QSet>
@@ -37,8 +38,8 @@ public:
     /// The rules of the checks: the chosen journal's over the set's, or the set's alone.
     const JournalProfile &profile() const { return m_profile; }
 
-    /// The lines of the set's targets file that could not be read, as the library tool
-    /// words them ("targets.cfg:3: ..."); empty before the first check.
+    /// The lines of the set's targets and guideline files that could not be read, as the
+    /// library tool words them ("targets.cfg:3: ..."); empty before the first check.
     const QStringList &targetsNotes() const { return m_targetsNotes; }
 
     /// Leaves `finding` of the last report out of the checks to come, until the text around
@@ -57,6 +58,13 @@ public:
     /// The abstract's lines as the last check read them.
     const QList<AbstractLine> &lines() const { return m_lines; }
 
+    /// The reporting guidelines that the chosen set ships, as of the last check.
+    const QList<Guideline> &guidelines() const { return m_guidelines; }
+    /// Checks the answers against the set's guideline named `name` too, besides those that
+    /// apply of themselves; an empty name picks none. Takes effect on the next check.
+    void pickGuideline(const QString &name);
+    const QString &pickedGuideline() const { return m_pickedGuideline; }
+
 private:
     void readSetTargets(const std::string &templatePath);
     void applyProfile();
@@ -74,6 +82,9 @@ private:
     JournalProfile m_setProfile;
     std::optional<JournalProfile> m_journal;
     JournalProfile m_profile; ///< the journal's over the set's
-    QStringList m_targetsNotes;
+    QStringList m_targetsErrors;
+    QStringList m_targetsNotes; ///< the targets' errors and the guidelines'
+    QList<Guideline> m_guidelines;
+    QString m_pickedGuideline;
     const FrenchGrammar *m_grammar = nullptr;
 };

@@ -32,6 +32,14 @@ QString kindName(FindingKind kind)
         return QStringLiteral("grammar");
     case FindingKind::Headings:
         return QStringLiteral("headings");
+    case FindingKind::Parallel:
+        return QStringLiteral("parallel");
+    case FindingKind::Abbreviation:
+        return QStringLiteral("abbreviation");
+    case FindingKind::Citation:
+        return QStringLiteral("citation");
+    case FindingKind::Guideline:
+        return QStringLiteral("guideline");
     }
     return {};
 }

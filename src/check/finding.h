@@ -18,10 +18,14 @@ enum class FindingKind {
     Contraction,
     Article,
     Repeat,
-    Preposition, ///< a preposition's form before a sound, Russian о/об
-    Style,    ///< a departure from the language's style sheet, a suggestion
-    Grammar,  ///< French grammar as Grammalecte reads it, a suggestion
-    Headings  ///< a structured abstract's headings against the journal's profile
+    Preposition,  ///< a preposition's form before a sound, Russian о/об
+    Style,        ///< a departure from the language's style sheet, a suggestion
+    Grammar,      ///< French grammar as Grammalecte reads it, a suggestion
+    Headings,     ///< a structured abstract's headings against the journal's profile
+    Parallel,     ///< the two languages of the abstract disagree
+    Abbreviation, ///< an abbreviation used before its definition, or defined and not used
+    Citation,     ///< a reference mark, which an abstract cannot resolve
+    Guideline,    ///< an item of the reporting guideline that the answers do not report
 };
 
 /// The name of a kind, one English word ("spacing").
@@ -47,6 +51,8 @@ struct CheckFinding
     int length = 0;
     int question = 0;        ///< the question of a finding from the answers, else 0
     QList<TextChange> fixes; ///< what tidy changes; empty for a suggestion
+    int otherPosition = -1;  ///< a second place that the finding names (in the other language), -1 for none
+    int otherLength = 0;
 
     bool hasPlace() const { return position >= 0; }
 };

@@ -81,6 +81,7 @@ protected:
 
 const char *const Findings = "french: elision: \"que il\" \u2192 \"qu\u2019il\"\n"
                              "french: keywords: 2 key words, 3 to 8 expected\n"
+                             "french: parallel: 2 key words in Fran\u00E7ais but 3 in English\n"
                              "french: length: 8 words (target at most 249)\n"
                              "english: length: 5 words (target at most 249)\n";
 
@@ -136,6 +137,7 @@ TEST_F(BatchCheck, TidyWritesTheTidiedAbstract)
         {QStringLiteral("--tidy"), QStringLiteral("--check"), QStringLiteral("--output"), QStringLiteral("out.rtf")});
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(checked.output.toStdString(), "french: keywords: 2 key words, 3 to 8 expected\n"
+                                            "french: parallel: 2 key words in Fran\u00E7ais but 3 in English\n"
                                             "french: length: 7 words (target at most 249)\n"
                                             "english: length: 5 words (target at most 249)\n");
     EXPECT_TRUE(read(QStringLiteral("out.rtf")).startsWith(QStringLiteral("{\\rtf1")));

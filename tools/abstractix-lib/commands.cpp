@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include "guidelinecheck.h"
 #include "librarycheck.h"
 #include "librarytext.h"
 #include "setlistsource.h"
@@ -198,6 +199,8 @@ int checkCommand(const QStringList &paths, QTextStream &out, QTextStream &err)
         for (const Finding &finding : checkTargetsFile(path))
             findings.push_back(finding);
         for (const Finding &finding : checkHeadingsFile(path))
+            findings.push_back(finding);
+        for (const Finding &finding : checkGuidelineFiles(path, questionsOfSet(*set)))
             findings.push_back(finding);
         for (const Finding &finding : findings) {
             out << formatFinding(finding) << Qt::endl;
