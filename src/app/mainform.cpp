@@ -29,7 +29,6 @@
 #include "platform/widgets/richlineeditor.h"
 #include "platform/widgets/showform.h"
 #include "platform/widgets/wheelguard.h"
-#include "platform/widgets/wholeitems.h"
 #include "resources/resources.h"
 #include "spelling/librarywords.h"
 #include "spelling/spellchecker.h"
@@ -254,9 +253,6 @@ void TMainForm::setupToolBar()
     m_ui->toolBarLayout->insertSpacing(end, 6);
     m_ui->toolBarLayout->insertWidget(end + 1, m_checkButton, 0, Qt::AlignTop);
     connect(m_checkButton, &QToolButton::clicked, m_checkPanel, &CheckPanel::showPanel);
-    // The language labels are as tall as the lists, so that their text stands level.
-    for (QLabel *label : {m_ui->lbPrimary, m_ui->lbSecondary})
-        label->setFixedHeight(m_ui->cbPrimary->sizeHint().height());
 }
 
 void TMainForm::showCheckResult()
@@ -339,7 +335,6 @@ void TMainForm::FormCreate()
         m_ui->cbTemplate->addItem(CodePage::toUnicode(GB2312_CHARSET, sets[i].displayName));
     }
     m_ui->cbTemplate->setCurrentIndex(sets.empty() ? -1 : 0);
-    widenToItems(m_ui->cbTemplate); // every set's name whole
     state.templatePath = templatePathOf(0);
     initRecord();
     m_savedAnswers.remember();

@@ -38,9 +38,6 @@ struct LanguageRow
     std::array<DictionaryNames, 2> dictionaries;
     std::array<std::string_view, 2> dictionaryPackages; ///< the Debian packages that install them
     LengthUnit lengthUnit;                              ///< of the length targets and the check
-    /// The face that draws the language's own text (UTF-8), as the forms name faces; the
-    /// windows map it to an installed face of the same kind.
-    std::string_view face;
 };
 
 inline constexpr int LanguageCount = 7;

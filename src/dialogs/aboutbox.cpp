@@ -11,14 +11,6 @@
 
 TAboutBox *AboutBox = nullptr;
 
-int versionPlace(const QLabel *product)
-{
-    // A bold letter may draw past its advance; the clearance keeps the two names apart.
-    constexpr int Clearance = 6;
-    const int inkWidth = product->fontMetrics().tightBoundingRect(product->text()).right() + 1;
-    return product->x() + std::max(product->width(), inkWidth) + Clearance;
-}
-
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::TAboutBox)
@@ -37,9 +29,9 @@ TAboutBox::TAboutBox(QWidget *parent)
                           m_ui->Label5, m_ui->Label9})
         label->adjustSize();
     // The product's name in the face that stands in for the design's may need more room
-    // than the version leaves it: the version then moves right to stand clear of its
-    // letters, and the box widens to keep the version's margin.
-    const int productEnd = versionPlace(m_ui->Label6);
+    // than the version leaves it: the version then moves right just enough, and the box
+    // widens to keep the version's margin.
+    const int productEnd = m_ui->Label6->geometry().right() + 1;
     if (m_ui->Label7->x() < productEnd) {
         const int margin = width() - m_ui->Label7->geometry().right() - 1;
         m_ui->Label7->move(productEnd, m_ui->Label7->y());

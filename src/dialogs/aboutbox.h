@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace Ui {
 class TAboutBox;
 }
@@ -29,10 +27,6 @@ protected:
 private:
     Ui::TAboutBox *m_ui;
 };
-
-/// Where the version may start beside `product`, the label of the product's name: clear
-/// of its letters, however far they draw.
-int versionPlace(const QLabel *product);
 
 /// The About box, created at start-up.
 extern TAboutBox *AboutBox;

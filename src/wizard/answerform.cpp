@@ -8,11 +8,8 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/wheelguard.h"
-#include "platform/widgets/wholeitems.h"
 #include "wizard/article.h"
 #include "wizard/blankedit.h"
-#include "wizard/fieldwidth.h"
-#include "wizard/languagefont.h"
 #include "wizard/patternlabel.h"
 #include "wizard/sentencejoiner.h"
 
@@ -33,9 +30,13 @@ constexpr int FieldWidth = 160;
 constexpr int WideFieldWidth = 320;
 constexpr int Gap = 8; // after every label, blank and list
 constexpr int ScrollMargin = 16;
-constexpr int RightMargin = 100;  // the wrap margin's distance from the form's right edge
-constexpr int HomeMaxWidth = 413; // the wrap margin at the form's own width
+constexpr int RightMargin = 100; // the wrap margin's distance from the form's right edge
 constexpr int NoteSpacing = 3;
+
+QFont arial(int pointSize)
+{
+    return QFont(QStringLiteral("Arial"), pointSize);
+}
 
 /// A pooled control's accessible name: its role and its position in the pool, as
 /// "空白 3 (Blank 3)".
@@ -48,14 +49,11 @@ QString poolName(const char *role, const char *english, int position)
 AnswerForm::AnswerForm(QScrollArea *scroller, SpellChecker &spelling)
     : m_scroller(scroller)
     , m_content(scroller->widget())
+    , m_textFont10(arial(10))
+    , m_textFont11(arial(11))
+    , m_measure10(QFont(QStringLiteral("arial"), 10))
+    , m_measure11(QFont(QStringLiteral("arial"), 11))
 {
-    // Each language's text is drawn and measured in its own face: labels and blanks at 11
-    // points for the double-byte languages and 10 for the others, lists at 10.
-    for (int language = 0; language < LanguageCount; ++language) {
-        m_textFonts.push_back(languageFont(language, isDoubleByte(LanguageTable[size_t(language)].charset) ? 11 : 10));
-        m_textMetrics.emplace_back(m_textFonts.back());
-        m_listFonts.push_back(languageFont(language, 10));
-    }
     setFormColor(m_content, QPalette::Window, Colors::cl3DLight);
     setFormColor(m_scroller->viewport(), QPalette::Window, Colors::cl3DLight);
 
@@ -76,23 +74,17 @@ AnswerForm::AnswerForm(QScrollArea *scroller, SpellChecker &spelling)
         // A blank that gains or loses its mark shows or hides the note; a blank being
         // set up for a layout is still hidden and waits for the layout's end.
         QObject::connect(blankPool[i], &QLineEdit::textChanged, m_content, [this, blank = blankPool[i]] {
-            if (!blank->isHidden()) {
+            if (!blank->isHidden())
                 finishLayout();
-                followText(blank);
-            }
         });
     }
     for (int i = 1; i <= ComboPoolSize; ++i) {
         QComboBox *list = comboPool[i] = new QComboBox(m_content);
         list->setAccessibleName(poolName("选项列表", "Choice list", i));
+        list->setFont(arial(10));
         setFormColor(list, QPalette::Button, Colors::cl3DLight);
         new WheelGuard(list);
-        showItemsWhole(list);
         list->hide();
-        QObject::connect(list, &QComboBox::currentIndexChanged, m_content, [this, list] {
-            if (!list->isHidden() && !m_filling)
-                followText(list);
-        });
     }
     m_comboHeight = comboPool[1]->sizeHint().height();
 
@@ -124,25 +116,13 @@ bool AnswerForm::startReflow()
         return false;
     }
     maxWidth = margin;
-    startRelayout();
-    return true;
-}
-
-void AnswerForm::startRelayout()
-{
     rewind();
     // Only labels are split anew; the blanks and lists keep their focus, text and
     // selection, and are moved when the layout comes to them.
     for (PatternLabel *label : labelPool)
         label->hide();
     m_reflowing = true;
-}
-
-int AnswerForm::wrapIndent() const
-{
-    // The indent takes only the room that the form has beyond its own width, so that a
-    // page at that width is laid out as it always was.
-    return std::clamp(maxWidth - HomeMaxWidth, 0, FirstLineX);
+    return true;
 }
 
 void AnswerForm::endReflow()
@@ -209,7 +189,7 @@ void AnswerForm::finiLabel(int charset)
         return;
     PatternLabel *label = labelPool[labelCount];
     const int width = textWidth(charset, pendingLabel) + Gap;
-    label->setFont(textFont(charset));
+    label->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
     label->resize(width, RowHeight);
     label->setLine(charset, std::move(pendingLabel));
     pendingLabel.clear();
@@ -227,18 +207,17 @@ void AnswerForm::addblank(int charset)
     if (blankCount >= BlankPoolSize)
         return;
     BlankEdit *blank = blankPool[++blankCount];
-    ++blankSlot;
-    if (!m_reflowing) {
-        blank->setFont(textFont(charset));
-        blank->setBytes(charset, state.records[state.qNo].blanks[blankSlot]);
-        blank->setLanguage(m_blankLanguage);
-    }
-    // A blank grows with its text; the key-words blanks start wider. Each wraps and
-    // advances by its own width.
-    const int width = grownWidth(blankBaseWidth(), blankWidthFor(blank, blank->text()));
+    // The key-words blanks are wider, and wrap and advance by their own width.
+    const int width = state.qNo >= lastQuestion() ? WideFieldWidth : FieldWidth;
     wrapUnlessRoom(width);
     blank->setGeometry(curX, curY, width, RowHeight);
     curX += width + Gap;
+    ++blankSlot;
+    if (!m_reflowing) {
+        blank->setFont(isDoubleByte(charset) ? m_textFont11 : m_textFont10);
+        blank->setBytes(charset, state.records[state.qNo].blanks[blankSlot]);
+        blank->setLanguage(m_blankLanguage);
+    }
     blank->show();
     keepLowest(blank);
     addActive(anActive::Blank, blankCount);
@@ -251,31 +230,27 @@ void AnswerForm::addCombo(int charset, const std::vector<std::string> &alternati
     if (comboCount >= ComboPoolSize || comboSlot >= MaxCombos)
         return;
     QComboBox *list = comboPool[++comboCount];
-    ++comboSlot;
-    if (!m_reflowing) {
-        // The alternatives as the library spells them, shown in their own language's face.
-        m_filling = true;
-        list->setFont(m_listFonts[size_t(languageOf(charset))]);
-        list->clear();
-        QStringList items;
-        const int count = std::min<int>(int(alternatives.size()), MaxAlternatives);
-        for (int n = 0; n < count; ++n) {
-            comboTexts[comboCount][n] = alternatives[size_t(n)];
-            items += CodePage::toUnicode(charset, alternatives[size_t(n)]);
-        }
-        list->addItems(items);
-        const int selected = state.records[state.qNo].combos[comboSlot];
-        list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
-        m_filling = false;
-    }
-    // A list is as wide as its chosen item needs.
-    const int width = grownWidth(FieldWidth, listWidthFor(list, list->currentText()));
-    wrapUnlessRoom(width);
-    list->setGeometry(curX, curY, width, m_comboHeight);
-    curX += width + Gap;
+    wrapUnlessRoom(FieldWidth);
+    list->setGeometry(curX, curY, FieldWidth, m_comboHeight);
+    curX += FieldWidth + Gap;
     list->show();
     keepLowest(list);
+    ++comboSlot;
     addActive(anActive::List, comboCount);
+    if (m_reflowing)
+        return;
+
+    // The alternatives as the library spells them, shown in their own language.
+    list->clear();
+    QStringList items;
+    const int count = std::min<int>(int(alternatives.size()), MaxAlternatives);
+    for (int n = 0; n < count; ++n) {
+        comboTexts[comboCount][n] = alternatives[size_t(n)];
+        items += CodePage::toUnicode(charset, alternatives[size_t(n)]);
+    }
+    list->addItems(items);
+    const int selected = state.records[state.qNo].combos[comboSlot];
+    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
 }
 
 void AnswerForm::saveRecord()
@@ -315,17 +290,8 @@ void AnswerForm::placeCaption(const QString &text, const QFont &font)
 
 int AnswerForm::textWidth(int charset, const std::string &bytes) const
 {
-    return m_textMetrics[size_t(languageOf(charset))].horizontalAdvance(CodePage::toUnicode(charset, bytes));
-}
-
-int AnswerForm::languageOf(int charset) const
-{
-    return languageOfCharset(charset, m_blankLanguage);
-}
-
-const QFont &AnswerForm::textFont(int charset) const
-{
-    return m_textFonts[size_t(languageOf(charset))];
+    const QFontMetrics &metrics = charset == GB2312_CHARSET || charset == RUSSIAN_CHARSET ? m_measure11 : m_measure10;
+    return metrics.horizontalAdvance(CodePage::toUnicode(charset, bytes));
 }
 
 void AnswerForm::finishLayout()
@@ -355,33 +321,9 @@ void AnswerForm::addActive(int16_t kind, int index)
 void AnswerForm::wrapUnlessRoom(int width)
 {
     if (curX + width > maxWidth) {
-        curX = wrapIndent();
+        curX = 0;
         curY += LineStep;
     }
-}
-
-int AnswerForm::grownWidth(int base, int needed) const
-{
-    return std::max(base, std::min(needed, maxWidth - wrapIndent()));
-}
-
-int AnswerForm::blankBaseWidth() const
-{
-    return state.qNo >= lastQuestion() ? WideFieldWidth : FieldWidth;
-}
-
-void AnswerForm::followText(QWidget *control)
-{
-    int wanted = 0;
-    if (auto *blank = qobject_cast<BlankEdit *>(control))
-        wanted = grownWidth(blankBaseWidth(), blankWidthFor(blank, blank->text()));
-    else if (auto *list = qobject_cast<QComboBox *>(control))
-        wanted = grownWidth(FieldWidth, listWidthFor(list, list->currentText()));
-    if (wanted == control->width() || m_reflowing || !m_relayout)
-        return;
-    startRelayout();
-    m_relayout();
-    endReflow();
 }
 
 void AnswerForm::keepLowest(const QWidget *control)

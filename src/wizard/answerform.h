@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,15 +54,7 @@ public:
     /// as they are, with what the user typed and picked; the caller lays the page out
     /// again and calls endReflow. Returns false when nothing needs to move.
     bool startReflow();
-    /// Starts a new layout of the same page, as startReflow does, at the same margin.
-    void startRelayout();
     void endReflow();
-    /// What lays the page out again between startRelayout and endReflow; called when a
-    /// blank or a list no longer has the width that its text needs.
-    void setRelayout(std::function<void()> relayout) { m_relayout = std::move(relayout); }
-    /// Where the rows that a pattern wraps to start: under its first row's text where
-    /// the form is wide enough for it, at the left edge at the form's own width.
-    int wrapIndent() const;
     /// Lays out one pattern from the cursor on, then moves the cursor below it.
     void renderString(int charset, const std::string &pattern);
     /// The language of the blanks that the next renderString lays out, whose dictionary
@@ -87,8 +78,8 @@ public:
     /// language's code page; empty when there is none.
     std::string firstBlankText(int first, int last) const;
 
-    /// Width in pixels of `bytes`, a text in the code page of `charset`, in the font
-    /// that draws that language's labels.
+    /// Width in pixels of `bytes`, a text in the code page of `charset`, in the
+    /// measuring font of that language.
     int textWidth(int charset, const std::string &bytes) const;
 
     Slots<PatternLabel *, LabelPoolSize> labelPool;
@@ -127,34 +118,20 @@ private:
     void finishLayout();
     void addActive(int16_t kind, int index);
     void wrapUnlessRoom(int width);
-    /// The width of a blank or list whose text needs `needed`: at least `base`, at most
-    /// the width of a row.
-    int grownWidth(int base, int needed) const;
-    int blankBaseWidth() const;
-    /// Lays the page out again when `control`'s text no longer fits its width, or no
-    /// longer needs it.
-    void followText(QWidget *control);
     void keepLowest(const QWidget *control);
     /// Joins the sentence of `actives[first]` to `actives[last]`, in `language`, into
     /// `sentence`, and writes their blanks and picks into the answer record.
     void readRange(int first, int last, int language, std::string &sentence);
-    /// The language of the pattern in the code page of `charset` that is being laid out.
-    int languageOf(int charset) const;
-    /// The font of the labels and blanks of the language of `charset`.
-    const QFont &textFont(int charset) const;
 
     QScrollArea *m_scroller;
     QWidget *m_content;
-    /// By row of the language table: the face of the language at the size of its labels
-    /// and blanks, its metrics, and the face at the size of its lists.
-    std::vector<QFont> m_textFonts;
-    std::vector<QFontMetrics> m_textMetrics;
-    std::vector<QFont> m_listFonts;
+    QFont m_textFont10;
+    QFont m_textFont11;
+    QFontMetrics m_measure10;
+    QFontMetrics m_measure11;
     QLabel *m_codePageNote;
     int m_comboHeight = 22;
     int m_lowest = 0;
     bool m_reflowing = false;
-    bool m_filling = false; ///< while a list takes its items and selection
-    std::function<void()> m_relayout;
     int m_blankLanguage = -1;
 };

@@ -9,26 +9,19 @@
 #include "platform/widgets/formcolors.h"
 #include "platform/widgets/richlineeditor.h"
 #include "platform/widgets/wheelguard.h"
-#include "platform/widgets/wholeitems.h"
 #include "ui_generator.h"
 #include "wizard/answerform.h"
 #include "wizard/article.h"
 #include "wizard/handedits.h"
 #include "wizard/insertion.h"
-#include "wizard/languagefont.h"
 #include "wizard/linkedchoices.h"
 #include "wizard/patternlabel.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 TGenerator *Generator = nullptr;
@@ -92,7 +85,6 @@ TGenerator::TGenerator(SpellChecker &spelling, QWidget *parent)
     m_ui->reQuestion->setUndoRedoEnabled(false);
     m_ui->cbSelect->setAttribute(Qt::WA_InputMethodEnabled, false);
     new WheelGuard(m_ui->cbSelect);
-    showItemsWhole(m_ui->cbSelect);
     // Tab goes from the pattern list straight to the first blank; the form scrolls to
     // the control that takes the focus.
     m_ui->Scroller->setFocusPolicy(Qt::NoFocus);
@@ -126,8 +118,6 @@ AnswerForm &TGenerator::answerForm()
     // The pools are built when the first page is laid out, not at start-up.
     if (!m_form) {
         m_form = std::make_unique<AnswerForm>(m_ui->Scroller, m_spelling);
-        // A blank or list that grows with its text moves what follows it.
-        m_form->setRelayout([this] { layOutPage(); });
         linkChoices(*m_form);
     }
     return *m_form;
@@ -150,7 +140,7 @@ void TGenerator::setMainWindowControls(RichLineEditor *editor, QWidget *primaryL
     m_secondaryList = secondaryList;
 }
 
-void TGenerator::fillPanel(int16_t n)
+void TGenerator::ShowQuestion(int16_t n)
 {
     const aQuestion &question = state.priTemplate.questions[n];
     const aQuestion &secQuestion = state.secTemplate.questions[n];
@@ -178,19 +168,12 @@ void TGenerator::fillPanel(int16_t n)
     for (int k = 1; k <= samples; ++k)
         addLines(false, question.samples[k], secQuestion.samples[k]);
     panel->endEditBlock();
-}
 
-void TGenerator::ShowQuestion(int16_t n)
-{
-    fillPanel(n);
-
-    const aQuestion &question = state.priTemplate.questions[n];
     QStringList patterns;
     const int choices = std::min<int>(question.choiceCount, MaxChoices);
     for (int k = 1; k <= choices; ++k)
         patterns += CodePage::toUnicode(primaryLanguage().charset, question.choices[k]);
     QComboBox *list = m_ui->cbSelect;
-    list->setFont(languageFont(state.priLang, list->font().pointSize()));
     list->clear();
     list->addItems(patterns);
     const int choice = state.records[n].choice;
@@ -298,52 +281,6 @@ void TGenerator::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     placeControls();
-    // A size that the wizard was not shown at is the user's, and is kept for the next run.
-    if (isVisible() && event->size() != m_shownSize)
-        rememberWizardSize(event->size());
-}
-
-void TGenerator::setVisible(bool visible)
-{
-    if (visible && !isVisible()) {
-        m_shownSize = startSize();
-        resize(m_shownSize);
-    }
-    QDialog::setVisible(visible);
-}
-
-QSize TGenerator::startSize()
-{
-    const QRect available = screen()->availableGeometry();
-    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const std::optional<QSize> remembered = rememberedWizardSize();
-    QSize size = remembered ? *remembered : defaultWizardSize(panelNeeds(), available, frame);
-    size = size.boundedTo(QSize(available.width(), available.height() - frame));
-    return size.expandedTo(m_homeSize);
-}
-
-PanelNeeds TGenerator::panelNeeds()
-{
-    RichLineEditor *panel = m_ui->reQuestion;
-    PanelNeeds needs{m_homeSize, m_anchors.front().home.size()};
-    // The panel's text runs between its frame and its scroll bar.
-    const int chrome = 2 * panel->frameWidth() + panel->verticalScrollBar()->sizeHint().width();
-    std::vector<std::unique_ptr<QTextDocument>> questions;
-    for (int n = 1; n <= std::min(lastQuestion(), MaxQuestions); ++n) {
-        fillPanel(int16_t(n));
-        questions.emplace_back(panel->document()->clone());
-        questions.back()->setTextWidth(-1); // unwrapped
-        needs.widestLine = std::max(needs.widestLine, int(std::ceil(questions.back()->size().width())) + chrome);
-    }
-    const int screenWidth = screen()->availableGeometry().width();
-    const int textWidth
-        = needs.homePanel.width() + defaultWizardWidth(needs, screenWidth) - m_homeSize.width() - chrome;
-    for (const auto &question : questions) {
-        question->setTextWidth(textWidth);
-        needs.tallestText
-            = std::max(needs.tallestText, int(std::ceil(question->size().height())) + 2 * panel->frameWidth());
-    }
-    return needs;
 }
 
 void TGenerator::placeControls()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/state.h"
-#include "wizard/wizardsize.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -70,10 +69,6 @@ public:
     /// abstract. A number that is no question of the library changes nothing.
     void goToQuestion(int n);
 
-    /// Shows the wizard at the size the user last gave it, or the first time at a size
-    /// that shows the longest question of the loaded libraries and its samples.
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -107,12 +102,6 @@ private:
 
     /// Places the controls for the window's size and reflows the page to the form's width.
     void placeControls();
-    /// Fills the question panel with question `n` and its samples.
-    void fillPanel(int16_t n);
-    /// The size to show the wizard at, bounded by the screen.
-    QSize startSize();
-    /// What the questions of the loaded libraries need of the question panel.
-    PanelNeeds panelNeeds();
     /// The key-words caption and the selected pattern(s), from the layout cursor on.
     void layOutPage();
     void FormShow();
@@ -135,7 +124,6 @@ private:
     std::vector<Anchor> m_anchors;
     PageAnswers m_shownAnswers; ///< of the page as it was shown
     RewriteGuard *m_rewrites;   ///< keeps Next from replacing hand edits silently
-    QSize m_shownSize;          ///< the size the wizard was shown at
 };
 
 /// The wizard window, created by the main window on its first use; null until then.

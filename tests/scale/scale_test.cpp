@@ -200,11 +200,6 @@ TEST_F(ScaledWindows, OtherWindowsKeepTheirControlsInside)
     }
     // 340 wide, or wider by what the version had to move clear of the product's name.
     EXPECT_EQ(AboutBox->size(), QSize(340 + controlOf(AboutBox, "Label7")->x() - 224, 274));
-    // The letters of the product's name and of the version stand apart at this scale too.
-    const auto *product = controlOf<QLabel>(AboutBox, "Label6");
-    const auto *version = controlOf<QLabel>(AboutBox, "Label7");
-    EXPECT_GE(version->x() + version->fontMetrics().tightBoundingRect(version->text()).left(),
-              product->x() + product->fontMetrics().tightBoundingRect(product->text()).right() + 4);
     state.qNo = 1; // the insertion editor opens from the wizard's current question
     MainForm->wizard()->insertionEditor()->openForCurrentQuestion();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Insertion));

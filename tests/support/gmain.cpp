@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test that needs the application object: windows, fonts, clipboard.
-#include "platform/core/settingsstore.h"
 #include "platform/widgets/application.h"
 
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-namespace {
-/// Every test starts with the defaults: nothing that an earlier test or run remembered.
-class ForgetSettings : public testing::EmptyTestEventListener
-{
-    void OnTestStart(const testing::TestInfo &) override { settingsStore().clear(); }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -21,6 +12,5 @@ int main(int argc, char **argv)
     // What a test remembers (the settings store, personal words) stays out of the user's folders.
     QStandardPaths::setTestModeEnabled(true);
     Application app(argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }

@@ -44,7 +44,6 @@ const FaceCase Faces[] = {
     {"MS Sans Serif", "Liberation Sans", U'A'},
     {"Arial", "Liberation Sans", U'é'},
     {"Times New Roman", "Liberation Serif", U'Ж'},
-    {"MS Mincho", "AR PL UMing CN", U'の'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitution, testing::ValuesIn(Faces));

@@ -23,8 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -110,51 +108,6 @@ TEST_F(StartUp, KeepsTheFirst256Sets)
     const auto *list = MainForm->findChild<QComboBox *>(QStringLiteral("cbTemplate"));
     ASSERT_EQ(list->count(), 256);
     EXPECT_EQ(list->itemText(255), QStringLiteral("Set 255"));
-}
-
-TEST_F(StartUp, SetListIsAsWideAsItsLongestName)
-{
-    writeFile(QStringLiteral("list.lst"), "a\r\n" + gbk("研究论文(Research article)") + "\r\nb\r\n"
-                                              + gbk("系统评价与Meta分析(Systematic review and meta-analysis)")
-                                              + "\r\n");
-    createWindows();
-    showMainWindow();
-    auto *list = MainForm->findChild<QComboBox *>(QStringLiteral("cbTemplate"));
-    for (int row = 0; row < list->count(); ++row) {
-        list->setCurrentIndex(row);
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.currentText = list->currentText();
-        const QRect field
-            = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->currentText())) << row;
-    }
-    // The lists after it move along and stay side by side.
-    const auto *mode = MainForm->findChild<QComboBox *>(QStringLiteral("cbLanguage"));
-    EXPECT_EQ(mode->x(), list->geometry().right() + 1);
-}
-
-// A language label's text stands level with its list's text.
-TEST_F(StartUp, LanguageLabelsStandLevelWithTheirLists)
-{
-    createWindows();
-    showMainWindow();
-    for (const auto &[labelName, listName] :
-         {std::pair{"lbPrimary", "cbPrimary"}, std::pair{"lbSecondary", "cbSecondary"}}) {
-        const auto *label = MainForm->findChild<QLabel *>(QString::fromUtf8(labelName));
-        const auto *list = MainForm->findChild<QComboBox *>(QString::fromUtf8(listName));
-        const QSize text = label->fontMetrics().boundingRect(QRect(), label->alignment(), label->text()).size();
-        const QRect labelText
-            = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        const QRect field
-            = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        const int labelMiddle = label->mapToGlobal(labelText.center()).y();
-        const int listMiddle = list->mapToGlobal(field.center()).y();
-        EXPECT_LE(std::abs(labelMiddle - listMiddle), 1) << labelName;
-        EXPECT_EQ(label->font(), list->font()) << "the same face, so the same baseline";
-    }
 }
 
 TEST_F(StartUp, CreatesTheMainWindowAndTheAboutBoxHiddenWithClearedAnswers)

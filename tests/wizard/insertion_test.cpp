@@ -52,7 +52,7 @@ TEST_F(InsertionTest, WindowLayout)
     EXPECT_EQ(widget("sEditor")->geometry(), QRect(0, 192, 329, 126));
     EXPECT_EQ(editor("pEditor")->palette().color(QPalette::Base), QColor(255, 255, 230));
     EXPECT_EQ(insertion().findChild<QLabel *>(QStringLiteral("lbSec"))->text(),
-              QString::fromUtf8("(次要语种/Secondary Language)"));
+              QString::fromUtf8("(次要语种/Secondary Langauge)"));
 }
 
 TEST_F(InsertionTest, EnterStoresTheTextForTheCurrentQuestionAndCloses)

@@ -61,18 +61,11 @@ void installFontSubstitutions()
     const QStringList sans = installed({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                         QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")},
                                        families);
-    // Japanese text is drawn in a Mincho face where one is installed, else in the Song face,
-    // which holds the kana and the characters of the Japanese libraries' code page.
-    const QStringList mincho
-        = installed({QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
-                     QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")},
-                    families);
     const QStringList serif = installed(
         {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("AR PL UMing CN")},
         families);
     QFont::insertSubstitutions(QString::fromUtf8("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);

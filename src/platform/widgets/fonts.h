@@ -5,9 +5,8 @@
 
 class QWidget;
 
-/// Maps the faces that the windows and the language table name ("宋体", "MS Mincho", "MS
-/// Sans Serif", "Arial", "Times New Roman") to installed faces with the same metrics where
-/// there are such.
+/// Maps the faces that the windows name ("宋体", "MS Sans Serif", "Arial", "Times New
+/// Roman") to installed faces with the same metrics where there are such.
 void installFontSubstitutions();
 
 /// The installed faces that stand in for `families`, in order: a family with
