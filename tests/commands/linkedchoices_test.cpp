@@ -39,6 +39,13 @@ struct LinkCase
 class LinkedChoices : public CommandsFixture, public testing::WithParamInterface<LinkCase>
 {
 protected:
+    // The option as a first run has it, on; the other window tests start with it off.
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        MainForm->findChild<QAction *>(QStringLiteral("linkedChoicesAction"))->setChecked(true);
+    }
+
     void TearDown() override
     {
         setLinkedChoicesEnabled(true);

@@ -232,7 +232,10 @@ TEST_F(FirstUse, EachWindowIsCreatedByItsFirstUseAndKeptForTheNext)
     QTest::mouseClick(MainForm->findChild<QToolButton *>(QStringLiteral("btnNew")), Qt::LeftButton);
     ASSERT_NE(Generator, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Generator));
-    EXPECT_EQ(Insertion, nullptr);
+    // The insertion editor comes with the wizard, so that the main window can give its
+    // editors their spelling marks; it is shown on its first use.
+    ASSERT_NE(Insertion, nullptr);
+    EXPECT_FALSE(Insertion->isVisible());
     // It works on the main window's controls: they are locked while it is shown and
     // Next writes the abstract into the main window's editor.
     EXPECT_FALSE(MainForm->primaryList()->isEnabled());
@@ -376,14 +379,16 @@ TEST_F(StartUp, BuildsTheMenuBar)
         return names;
     };
     EXPECT_EQ(itemsOf("File1").join(QLatin1Char(' ')),
-              QStringLiteral("New1 Modifyabstract1 New2 N6 - Saveas1 Print1 - Exit1"));
+              QStringLiteral("New1 Modifyabstract1 openAbstractAction New2 N6 - Saveas1 Print1 - Exit1"));
     EXPECT_EQ(itemsOf("Edit1").join(QLatin1Char(' ')),
-              QStringLiteral("Undo1 - Clear1 Copy1 N3 copyLatexAction copyMarkdownAction - checkAction tidyAction"));
+              QStringLiteral("Undo1 - Clear1 Copy1 N3 copyLatexAction copyMarkdownAction - checkAction tidyAction - "
+                             "linkedChoicesAction"));
     EXPECT_EQ(itemsOf("Help1").join(QLatin1Char(' ')), QStringLiteral("ReadmeFile1 - AboutZAVRO1"));
 
     const MenuItemCase items[] = {
         {"New1", "新建摘要(&New abstract)", "Ctrl+N", true},
         {"Modifyabstract1", "修改摘要(&Modify abstract)", "", false},
+        {"openAbstractAction", "打开摘要(Open abstract)…", "Ctrl+Shift+O", false},
         {"New2", "打开模板(&Open template)", "Ctrl+O", true},
         {"N6", "保存模板(Sa&ve template)...", "", false},
         {"Saveas1", "保存摘要(&Save as...)", "Ctrl+S", true},
@@ -399,6 +404,7 @@ TEST_F(StartUp, BuildsTheMenuBar)
         {"copyMarkdownAction", "复制为Markdown(Copy as &Markdown)", "", false},
         {"checkAction", "检查摘要(&Check abstract)", "F7", true},
         {"tidyAction", "整理摘要(&Tidy abstract)", "", false},
+        {"linkedChoicesAction", "联动选择(&Linked choices)", "", false},
     };
     for (const MenuItemCase &item : items) {
         const auto *action = MainForm->findChild<QAction *>(QString::fromUtf8(item.name));

@@ -10,6 +10,7 @@
 #include "data/textlines.h"
 #include "dialogs/aboutbox.h"
 #include "platform/core/settingsstore.h"
+#include "wizard/linkedchoices.h"
 #include "wizard/wizardfixture.h"
 
 #include <QAbstractItemView>
@@ -27,6 +28,9 @@ void WindowsFixture::SetUp()
     state = {};
     // Every test starts as a first run: nothing remembered from another test.
     settingsStore().clear();
+    // Tests pick each language's alternatives on their own; the tests of linked choices
+    // turn them on.
+    setLinkedChoicesEnabled(false);
 }
 
 void WindowsFixture::TearDown()

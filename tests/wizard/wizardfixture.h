@@ -11,6 +11,7 @@
 #include "wizard/answerform.h"
 #include "wizard/blankedit.h"
 #include "wizard/generator.h"
+#include "wizard/linkedchoices.h"
 #include "wizard/insertion.h"
 #include "wizard/patternlabel.h"
 
@@ -95,6 +96,8 @@ protected:
         state.priLang = English;
         state.secLang = English;
         initRecord();
+        // Each language's alternatives are picked on their own here.
+        setLinkedChoicesEnabled(false);
         m_generator = std::make_unique<TGenerator>(SpellChecker::instance());
         m_insertion = std::make_unique<TInsertion>();
         Generator = m_generator.get();
