@@ -15,8 +15,10 @@ inline bool hasLibreOffice()
     return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
 }
 
-/// What LibreOffice reads from `file`, converted to UTF-8 text.
-inline QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir)
+/// `file` converted by LibreOffice with `filter` ("txt:Text (encoded):UTF8") into the folder
+/// `folder` of `dir`, read back as UTF-8 with the file name ending in `suffix`.
+inline QString convertWithLibreOffice(const QString &file, const QTemporaryDir &dir, const QString &filter,
+                                      const QString &folder, const QString &suffix)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
@@ -25,31 +27,26 @@ inline QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir
     process.setWorkingDirectory(dir.path());
     // A profile of its own, so that no desktop's LibreOffice or another test run interferes.
     process.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                           dir.filePath(QStringLiteral("out")), file});
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                           QStringLiteral("--outdir"), dir.filePath(folder), file});
     if (!process.waitForFinished(120000))
         return {};
-    QFile text(dir.filePath(QStringLiteral("out/") + QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
-    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+    QFile converted(dir.filePath(folder + u'/' + QFileInfo(file).completeBaseName() + suffix));
+    return converted.open(QIODevice::ReadOnly) ? QString::fromUtf8(converted.readAll()) : QString();
+}
+
+/// What LibreOffice reads from `file`, converted to UTF-8 text.
+inline QString readWithLibreOffice(const QString &file, const QTemporaryDir &dir)
+{
+    return convertWithLibreOffice(file, dir, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("out"),
+                                  QStringLiteral(".txt"));
 }
 
 /// What LibreOffice reads from `file`, written out as HTML (its formatting kept).
 inline QString readAsHtmlWithLibreOffice(const QString &file, const QTemporaryDir &dir)
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        return {};
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("html:HTML (StarWriter):UTF8"), QStringLiteral("--outdir"),
-                           dir.filePath(QStringLiteral("html")), file});
-    if (!process.waitForFinished(120000))
-        return {};
-    QFile html(dir.filePath(QStringLiteral("html/") + QFileInfo(file).completeBaseName() + QStringLiteral(".html")));
-    return html.open(QIODevice::ReadOnly) ? QString::fromUtf8(html.readAll()) : QString();
+    return convertWithLibreOffice(file, dir, QStringLiteral("html:HTML (StarWriter):UTF8"), QStringLiteral("html"),
+                                  QStringLiteral(".html"));
 }
 
 /// The word count that LibreOffice gives each of `texts`, one UTF-8 plain-text document a
