@@ -9,8 +9,10 @@
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    // What a test remembers (the settings store, personal words) stays out of the user's folders.
+    // What a test remembers (the settings store, personal words) stays out of the user's
+    // folders, and out of those of the test programs that run beside it.
     QStandardPaths::setTestModeEnabled(true);
     Application app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("abstractix-test-%1").arg(QCoreApplication::applicationPid()));
     return RUN_ALL_TESTS();
 }
